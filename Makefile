@@ -1,0 +1,45 @@
+# Build, run and test GRIDQUILL. Every target first makes sure the build tools
+# are installed (Debian 12: apt-get as root, or through sudo).
+BUILD      ?= build
+SAN_BUILD  ?= build-sanitize
+BENCH_BUILD ?= build-bench
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+PACKAGES   := g++ cmake ninja-build libncurses-dev libgtest-dev libbenchmark-dev tmux clang
+
+.PHONY: all run test sanitize bench fuzz install deps clean
+
+all: $(BUILD)/gridquill
+
+deps:
+	@bash tools/ensure-deps.sh $(PACKAGES)
+
+$(BUILD)/build.ninja: CMakeLists.txt | deps
+	cmake -S . -B $(BUILD) -G Ninja
+
+$(BUILD)/gridquill: deps $(BUILD)/build.ninja FORCE
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: $(BUILD)/gridquill
+	./$(BUILD)/gridquill
+
+test: $(BUILD)/gridquill
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+sanitize: deps
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DGQ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) -E '^e2e\.'
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DGQ_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	./$(BENCH_BUILD)/bench/gridquill_bench $(BENCH_ARGS)
+
+install: $(BUILD)/gridquill
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)
+
+FORCE:

@@ -1,0 +1,18 @@
+// Where printed pages go: one send per printed line or half-heading.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "shell/conditions.h"
+
+namespace gq {
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // Sends the bytes; a failed send reports its printer condition and is lost.
+  virtual std::optional<Condition> Send(std::string_view bytes) = 0;
+};
+
+}  // namespace gq

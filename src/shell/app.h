@@ -1,0 +1,35 @@
+// Everything a routine works on: the puzzle state and the platform it runs on.
+#pragma once
+
+#include <filesystem>
+
+#include "console/console.h"
+#include "output/printer.h"
+#include "shell/random_source.h"
+#include "shell/state.h"
+
+namespace gq {
+
+struct App {
+  App(Console& console, Printer& printer, UniformSource& random, std::filesystem::path work_dir,
+      std::filesystem::path pages_dir)
+      : con(console), printer(printer), random(random), WorkDir(std::move(work_dir)),
+        PagesDir(std::move(pages_dir)) {}
+
+  PuzzleState st;
+  Console& con;
+  Printer& printer;
+  UniformSource& random;
+  std::filesystem::path WorkDir;   // puzzle files and the print file live here
+  std::filesystem::path PagesDir;  // the three page files
+
+  bool Colour() const { return st.MonitorType == "1"; }
+  // Colour changes that are made only on a colour monitor.
+  void Colour(int fg) {
+    if (Colour()) con.SetColour(fg);
+  }
+};
+
+inline int RandomUpTo(App& app, int n) { return RandomUpTo(app.random, n); }
+
+}  // namespace gq

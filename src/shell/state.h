@@ -1,0 +1,63 @@
+// The one puzzle in memory and the shell fields that the commands hand to each other.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace gq {
+
+inline constexpr int kMaxWords = 201;
+inline constexpr int kMaxCol = 26;   // grid columns 0..26
+inline constexpr int kMaxRow = 101;  // grid rows 0..101
+inline constexpr int kMenuEntries = 16;
+
+template <typename T>
+using Grid = std::array<std::array<T, kMaxRow + 1>, kMaxCol + 1>;  // [column][row]
+using WordTable = std::array<std::string, kMaxWords + 1>;           // entry 0 stays empty
+using LineTable = std::array<std::string, kMaxRow + 1>;             // by grid row
+
+struct PuzzleState {
+  // Persistent: everything a puzzle file holds.
+  std::string PuzzleName;
+  int WordCount = 0;
+  int GridCols = 0;
+  int GridRows = 0;
+  WordTable WordList{};   // display forms, as typed (upper-cased)
+  WordTable GridWords{};  // grid forms: blanks and hyphens removed
+  Grid<std::string> CellLetter{};
+  Grid<int> CellEnds{};
+  Grid<int> CellLinks{};
+  LineTable SolutionLetterLines{};
+  LineTable PuzzleLines{};
+  LineTable SolutionMarkLines{};
+
+  // Flags (0 = false), not saved.
+  int PuzzleSaved = 0;
+  int PuzzlePresent = 0;
+  int FileMissing = 0;
+  int WriteProtected = 0;
+  int ListEdited = 0;
+  int ListChanged = 0;
+
+  // Shell fields shared by several commands.
+  std::string FileName;
+  std::string MonitorType;
+  std::array<std::string, kMenuEntries> MenuText{};
+  std::string MenuChoice;
+  std::string QuitAnswer;
+  std::string LastKey;
+  std::string PromptKey;
+  std::string FilePurpose;
+  int LastError = 0;
+
+  // Word list window position, kept between the word screens.
+  int ListTop = 0;
+  int ListBottom = 0;
+
+  // Blanks every cell, mark and printable line (before a remake or a load).
+  void ClearGrids();
+  // Empties both word lists (before a load).
+  void ClearWordLists();
+};
+
+}  // namespace gq
