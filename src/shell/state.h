@@ -38,6 +38,7 @@ struct PuzzleState {
   int WriteProtected = 0;
   int ListEdited = 0;
   int ListChanged = 0;
+  int PuzzleRefused = 0;  // 1 when the last generation refused its list (nothing was made)
 
   // Shell fields shared by several commands.
   std::string FileName;
