@@ -1,13 +1,37 @@
-// Placeholder until printing lands.
+// The print command: ask, print one job of pages, ask again until the answer is no.
 #include "output/print_dialog.h"
 
+#include "console/input.h"
+#include "output/print_pages.h"
+#include "output/word_list_page.h"
 #include "shell/app.h"
 #include "shell/commands.h"
 
 namespace gq {
 
 void PrintDialog(App& app) {
-  if (app.st.PuzzlePresent == 0) NoPuzzleNotice(app);
+  if (app.st.PuzzlePresent == 0) {
+    NoPuzzleNotice(app);
+    return;
+  }
+  std::string PrintAnswer;
+  std::string SolutionAnswer;
+  do {
+    app.con.ClearScreen();
+    SetMenu(app, "PROCEED TO PRINT A COPY OF THE PUZZLE?", {"0 = NO", "1 = YES"});
+    MenuSelect(app, PrintAnswer, 2, 20, 10);
+    if (PrintAnswer == "1") {
+      app.con.ClearScreen();
+      SetMenu(app, "SOLUTION PRINT?", {"0 = NO", "1 = YES"});
+      MenuSelect(app, SolutionAnswer, 2, 30, 10);
+      int WantSolution = SolutionAnswer == "1" ? 1 : 0;
+      PrintJob job;
+      PrintPuzzle(app, job);
+      if (WantSolution == 1) PrintSolution(app, job);
+      PrintWordList(app, job);
+      app.printer.EndJob();
+    }
+  } while (PrintAnswer == "1");
 }
 
 }  // namespace gq

@@ -1,0 +1,30 @@
+// What every printed page is built from: columns reached by blanks, line and
+// page ends, double-struck headings, and sends whose failures are recovered from.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gq {
+
+struct App;
+
+inline constexpr std::string_view kLineEnd = "\r\n";
+inline constexpr std::string_view kPageEnd = "\f\r\n";  // form feed, then a line end
+
+// Nearest integer, a value exactly halfway going to the even neighbour (32.5 -> 32, 33.5 -> 34).
+int RoundHalfEven(double value);
+
+// The blanks that take the print head from the start of a line to `column`
+// (counted from 1); a column below 1 needs none.
+std::string BlanksToColumn(int column);
+
+// One send to the printer. When it fails, its message is shown and a key is
+// awaited; what was not sent is lost and the job goes on with the next send.
+void PrintSend(App& app, std::string_view bytes);
+
+// A heading struck twice on the same place, as two sends: the blanks to
+// `column` and the text; then one backspace per character, the text and a line end.
+void PrintHeading(App& app, int column, const std::string& text);
+
+}  // namespace gq
