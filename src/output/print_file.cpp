@@ -1,12 +1,13 @@
 // The print file: appended to, never truncated, with every send bounded in time.
 #include "output/print_file.h"
 
-#include <cerrno>
-#include <csignal>
-#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
 
 namespace gq {
 
@@ -15,9 +16,12 @@ namespace {
 // What a failed open or write means for the user at the printer.
 Condition ConditionOf(int error) {
   switch (error) {
-    case ENOSPC: return Condition::PrinterOutOfPaper;  // what a line printer out of paper reports
-    case ETIMEDOUT: return Condition::PrinterTimeOut;  // the device itself gave up waiting
-    default: return Condition::PrinterUnavailable;
+    case ENOSPC:
+      return Condition::PrinterOutOfPaper;  // what a line printer out of paper reports
+    case ETIMEDOUT:
+      return Condition::PrinterTimeOut;  // the device itself gave up waiting
+    default:
+      return Condition::PrinterUnavailable;
   }
 }
 

@@ -56,7 +56,8 @@ void PrintSolution(App& app, PrintJob& job) {
   // grid row, carries the tips of diagonals that end there.
   for (int y = 1; y <= st.GridRows + 1; ++y) {
     PrintGridLine(app, job.GridMargin, st.SolutionMarkLines.at(static_cast<size_t>(y)));
-    if (y <= st.GridRows) PrintGridLine(app, job.GridMargin, st.SolutionLetterLines.at(static_cast<size_t>(y)));
+    if (y <= st.GridRows)
+      PrintGridLine(app, job.GridMargin, st.SolutionLetterLines.at(static_cast<size_t>(y)));
   }
   // The mark table's entry below that is always empty: the line is its margin alone.
   PrintGridLine(app, job.GridMargin, std::string());

@@ -11,8 +11,8 @@ struct App;
 // name and places the grid; the solution and word list pages, which always
 // follow it in the same job, reuse those figures.
 struct PrintJob {
-  int NameLength = 0;   // length of PuzzleName
-  int GridMargin = 0;   // printer column where every grid line starts
+  int NameLength = 0;      // length of PuzzleName
+  int GridMargin = 0;      // printer column where every grid line starts
   std::string PrintTitle;  // heading of the solution or word list page
 };
 

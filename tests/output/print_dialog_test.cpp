@@ -1,8 +1,9 @@
 // The print command: its questions, its jobs, printer failures, and the state it leaves alone.
+#include "output/print_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include "console/keys.h"
-#include "output/print_dialog.h"
 #include "output/print_fixture.h"
 #include "shell/error_recovery.h"
 #include "support/test_app.h"
@@ -115,8 +116,8 @@ TEST(PrintDialog, PrintsAsManyJobsAsAskedForAndChangesNoPuzzleState) {
   Sends first = Concat({test::AbPuzzlePage(), test::AbSolutionPage(), test::AbWordListPage()});
   Sends second = Concat({test::AbPuzzlePage(), test::AbWordListPage()});
   EXPECT_EQ(t.printer.Stream(), Joined(first) + Joined(second));
-  EXPECT_EQ(t.printer.JobEnds(),
-            (std::vector<int>{static_cast<int>(first.size()), static_cast<int>(first.size() + second.size())}));
+  EXPECT_EQ(t.printer.JobEnds(), (std::vector<int>{static_cast<int>(first.size()),
+                                                   static_cast<int>(first.size() + second.size())}));
   ExpectSamePuzzle(before, t.app.st);
 }
 

@@ -44,7 +44,12 @@ inline void MakeAbPuzzle(PuzzleState& st) {
 
 // The three pages of MakeAbPuzzle, one entry per send.
 inline std::vector<std::string> AbPuzzlePage() {
-  return {Blanks(35) + "ZOO", Backspaces(3) + "ZOO\r\n", "\r\n", "\r\n", Blanks(34) + "A  B  \r\n", "\r\n",
+  return {Blanks(35) + "ZOO",
+          Backspaces(3) + "ZOO\r\n",
+          "\r\n",
+          "\r\n",
+          Blanks(34) + "A  B  \r\n",
+          "\r\n",
           "\f\r\n"};
 }
 

@@ -1,8 +1,9 @@
 // The bytes of the puzzle, solution and word list pages, and the columns they use.
+#include "output/print_pages.h"
+
 #include <gtest/gtest.h>
 
 #include "output/print_fixture.h"
-#include "output/print_pages.h"
 #include "output/print_stream.h"
 #include "output/word_list_page.h"
 #include "support/test_app.h"
@@ -21,8 +22,8 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   struct Case {
     double value;
     int rounded;
-  } cases[] = {{32.5, 32}, {33.5, 34}, {35.5, 36}, {0.5, 0}, {1.5, 2}, {-0.5, 0}, {-1.5, -2},
-               {2.4, 2},   {2.6, 3},   {-1.0, -1}, {7.0, 7}};
+  } cases[] = {{32.5, 32}, {33.5, 34}, {35.5, 36}, {0.5, 0},   {1.5, 2}, {-0.5, 0},
+               {-1.5, -2}, {2.4, 2},   {2.6, 3},   {-1.0, -1}, {7.0, 7}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
 }
 
@@ -126,9 +127,10 @@ TEST_P(GridMargin, EveryGridLineStartsAtTheMargin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, GridMargin,
-                         ::testing::Values(MarginCase{1, 36, 35}, MarginCase{2, 35, 34}, MarginCase{3, 34, 33},
-                                           MarginCase{10, 23, 22}, MarginCase{20, 8, 7}, MarginCase{24, 2, 1},
-                                           MarginCase{25, 0, 0}, MarginCase{26, -1, 0}));
+                         ::testing::Values(MarginCase{1, 36, 35}, MarginCase{2, 35, 34},
+                                           MarginCase{3, 34, 33}, MarginCase{10, 23, 22},
+                                           MarginCase{20, 8, 7}, MarginCase{24, 2, 1}, MarginCase{25, 0, 0},
+                                           MarginCase{26, -1, 0}));
 
 // Heading columns for names of several lengths: puzzle 37 - n/2, solution
 // 39 - (n+10)/2, word list 39 - (n+11)/2, all halves to even.

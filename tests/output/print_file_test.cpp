@@ -1,0 +1,189 @@
+// The printer device: appending to the print file, and what each kind of failure reports.
+#include "output/print_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "output/print_dialog.h"
+#include "output/print_fixture.h"
+#include "output/print_pages.h"
+#include "shell/error_recovery.h"
+#include "support/test_app.h"
+
+namespace gq {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Joined;
+using test::TempDir;
+using test::TestApp;
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+class PrintFileTest : public ::testing::Test {
+ protected:
+  fs::path Prn() const { return dir.path() / "gridquill.prn"; }
+  void MakeFifo() { ASSERT_EQ(::mkfifo(Prn().c_str(), 0600), 0); }
+  // A reader on the pipe that reads only when asked.
+  int OpenReader() { return ::open(Prn().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
+  static std::string ReadAvailable(int fd) {
+    std::string got;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) got.append(buffer, static_cast<size_t>(n));
+    return got;
+  }
+  TempDir dir;
+};
+
+TEST_F(PrintFileTest, CreatesTheFileAndAppendsEveryJobWithoutTruncating) {
+  {
+    PrintFile printer(Prn());
+    EXPECT_EQ(printer.Send("FIRST "), std::nullopt);
+    EXPECT_EQ(printer.Send("JOB\r\n"), std::nullopt);
+    printer.EndJob();
+    EXPECT_EQ(FileText(Prn()), "FIRST JOB\r\n");
+  }
+  PrintFile again(Prn());  // a later run of the program
+  EXPECT_EQ(again.Send("\b\f\r\n"), std::nullopt);
+  again.EndJob();
+  EXPECT_EQ(FileText(Prn()), "FIRST JOB\r\n\b\f\r\n");
+}
+
+struct FailureCase {
+  const char* what;
+  std::function<void(const fs::path& prn, const fs::path& dir)> arrange;
+  Condition condition;
+};
+
+class PrintFileFailure : public PrintFileTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(PrintFileFailure, EverySendReportsTheConditionAndTheNextTriesAgain) {
+  GetParam().arrange(Prn(), dir.path());
+  PrintFile printer(Prn());
+  EXPECT_EQ(printer.Send("LINE\r\n"), GetParam().condition);
+  EXPECT_EQ(printer.Send("NEXT\r\n"), GetParam().condition);
+  // Nothing is made in place of what the print file points to.
+  EXPECT_FALSE(fs::exists(dir.path() / "lp0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, PrintFileFailure,
+    ::testing::Values(FailureCase{"Full", [](auto& prn, auto&) { fs::create_symlink("/dev/full", prn); },
+                                  Condition::PrinterOutOfPaper},
+                      FailureCase{"Directory", [](auto& prn, auto&) { fs::create_directory(prn); },
+                                  Condition::PrinterUnavailable},
+                      FailureCase{"UnpluggedDevice",
+                                  [](auto& prn, auto& dir) { fs::create_symlink(dir / "lp0", prn); },
+                                  Condition::PrinterUnavailable},
+                      FailureCase{"MissingDeviceDirectory",
+                                  [](auto& prn, auto& dir) { fs::create_symlink(dir / "usb" / "lp0", prn); },
+                                  Condition::PrinterUnavailable},
+                      FailureCase{"PipeWithNoReader",
+                                  [](auto& prn, auto&) { ASSERT_EQ(::mkfifo(prn.c_str(), 0600), 0); },
+                                  Condition::PrinterUnavailable}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(PrintFileTest, APrinterSwitchedOnAfterAFailureTakesTheNextSend) {
+  fs::create_symlink(dir.path() / "lp0", Prn());
+  PrintFile printer(Prn());
+  EXPECT_EQ(printer.Send("LOST\r\n"), Condition::PrinterUnavailable);
+  std::ofstream(dir.path() / "lp0").close();  // the device appears
+  EXPECT_EQ(printer.Send("KEPT\r\n"), std::nullopt);
+  printer.EndJob();
+  EXPECT_EQ(FileText(dir.path() / "lp0"), "KEPT\r\n");
+}
+
+TEST_F(PrintFileTest, APipeReaderGetsTheJobAndSeesWhereItEnds) {
+  MakeFifo();
+  int reader = OpenReader();
+  ASSERT_GE(reader, 0);
+  PrintFile printer(Prn());
+  EXPECT_EQ(printer.Send("PAGE\f"), std::nullopt);
+  EXPECT_EQ(printer.Send("\r\n"), std::nullopt);
+  EXPECT_EQ(ReadAvailable(reader), "PAGE\f\r\n");
+  char byte;
+  EXPECT_LT(::read(reader, &byte, 1), 0);  // still open: more of the job may follow
+  EXPECT_EQ(errno, EAGAIN);
+  printer.EndJob();
+  EXPECT_EQ(::read(reader, &byte, 1), 0);  // end of the job
+  ::close(reader);
+}
+
+TEST_F(PrintFileTest, APipeNobodyReadsTimesOutAndTheNextSendIsNotStuck) {
+  MakeFifo();
+  int reader = OpenReader();
+  ASSERT_GE(reader, 0);
+  PrintFile printer(Prn(), std::chrono::milliseconds(50));
+  const std::string more_than_a_pipe_holds(1 << 20, 'X');
+  EXPECT_EQ(printer.Send(more_than_a_pipe_holds), Condition::PrinterTimeOut);
+  EXPECT_EQ(printer.Send("NEXT\r\n"), Condition::PrinterTimeOut);
+  std::string got = ReadAvailable(reader);  // part of the first send went through
+  EXPECT_FALSE(got.empty());
+  EXPECT_LT(got.size(), more_than_a_pipe_holds.size());
+  ::close(reader);
+}
+
+TEST_F(PrintFileTest, APipeWhoseReaderLeavesMakesThePrinterUnavailable) {
+  MakeFifo();
+  int reader = OpenReader();
+  ASSERT_GE(reader, 0);
+  PrintFile printer(Prn());
+  EXPECT_EQ(printer.Send("ONE\r\n"), std::nullopt);
+  ::close(reader);
+  EXPECT_EQ(printer.Send("TWO\r\n"), Condition::PrinterUnavailable);  // and no SIGPIPE ends the program
+  sigset_t pending;
+  sigpending(&pending);
+  EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
+}
+
+// The whole command over the real device.
+class PrintFileApp : public PrintFileTest {
+ protected:
+  TestApp t;
+};
+
+TEST_F(PrintFileApp, TheDialogWritesTheJobIntoThePrintFile) {
+  PrintFile printer(Prn());
+  App app(t.con, printer, t.random, dir.path(), t.app.PagesDir);
+  test::MakeAbPuzzle(app.st);
+  t.keys.Press("1").Press("1").Press("0");
+  PrintDialog(app);
+  EXPECT_TRUE(t.keys.Finished());
+  EXPECT_EQ(FileText(Prn()),
+            Joined(test::AbPuzzlePage()) + Joined(test::AbSolutionPage()) + Joined(test::AbWordListPage()));
+}
+
+TEST_F(PrintFileApp, EverySendToAFullDeviceShowsOutOfPaperAndWaitsForAKey) {
+  fs::create_symlink("/dev/full", Prn());
+  PrintFile printer(Prn());
+  App app(t.con, printer, t.random, dir.path(), t.app.PagesDir);
+  app.st.MonitorType = "1";
+  test::MakeAbPuzzle(app.st);
+  const std::string message =
+      std::string(ConditionMessage(Condition::PrinterOutOfPaper)) + "  PRESS ANY KEY. ***";
+  const size_t sends = test::AbPuzzlePage().size();
+  for (size_t i = 0; i < sends; ++i) {
+    t.keys.Then([&](const ScreenBuffer& s) { EXPECT_EQ(s.Text(24, 15, message.size()), message); });
+    t.keys.Press(" ");
+  }
+  PrintJob job;
+  PrintPuzzle(app, job);
+  EXPECT_TRUE(t.keys.Finished());
+  EXPECT_EQ(app.st.LastError, static_cast<int>(Condition::PrinterOutOfPaper));
+}
+
+}  // namespace
+}  // namespace gq
