@@ -10,6 +10,8 @@
 
 namespace gq {
 
+class Disk;
+
 struct App {
   App(Console& console, Printer& printer, UniformSource& random, std::filesystem::path work_dir,
       std::filesystem::path pages_dir)
@@ -22,6 +24,7 @@ struct App {
   UniformSource& random;
   std::filesystem::path WorkDir;   // puzzle files and the print file live here
   std::filesystem::path PagesDir;  // the three page files
+  Disk* disk = nullptr;            // puzzle file storage; null means the real file system
 
   bool Colour() const { return st.MonitorType == "1"; }
   // Colour changes that are made only on a colour monitor.

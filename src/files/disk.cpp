@@ -1,0 +1,233 @@
+// The file system calls for puzzle files, with their errno turned into statuses.
+#include "files/disk.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include "shell/app.h"
+
+namespace gq {
+
+namespace {
+
+constexpr std::size_t kWriteChunk = 4096;
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+DiskStatus WriteStatus(int error) {
+  return error == ENOSPC || error == EDQUOT ? DiskStatus::Full : DiskStatus::Failed;
+}
+
+DiskStatus CreateStatus(int error) {
+  if (error == EACCES || error == EPERM || error == EROFS) return DiskStatus::WriteProtected;
+  return WriteStatus(error);
+}
+
+}  // namespace
+
+Disk& DiskOf(App& app) {
+  static Disk real;
+  return app.disk != nullptr ? *app.disk : real;
+}
+
+std::optional<std::vector<std::string>> Disk::List(const std::filesystem::path& dir) {
+  if (Injected(Step::List) != 0) return std::nullopt;
+  DIR* d = opendir(dir.c_str());
+  if (d == nullptr) return std::nullopt;
+  std::vector<std::string> names;
+  while (dirent* entry = readdir(d)) {
+    std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(std::move(name));
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::optional<std::uintmax_t> Disk::FreeBytes(const std::filesystem::path& dir) {
+  struct statvfs fs {};
+  if (Injected(Step::FreeSpace) != 0 || statvfs(dir.c_str(), &fs) != 0) return std::nullopt;
+  return static_cast<std::uintmax_t>(fs.f_bavail) * fs.f_frsize;
+}
+
+DiskStatus Disk::Read(const std::filesystem::path& dir, const std::string& name, std::size_t max_bytes,
+                      std::string& bytes) {
+  bytes.clear();
+  auto open_file = [this](const std::filesystem::path& path, int& error) {
+    error = Injected(Step::OpenRead);
+    if (error != 0) return -1;
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) error = errno;
+    return fd;
+  };
+  int error = 0;
+  int fd = open_file(dir / name, error);
+  if (fd < 0 && error == ENOENT) {
+    // Names typed at the prompt are upper case; a file saved elsewhere may not be.
+    if (auto names = List(dir)) {
+      auto match = std::find_if(names->begin(), names->end(),
+                                [&](const std::string& entry) { return SameIgnoringCase(entry, name); });
+      if (match != names->end()) fd = open_file(dir / *match, error);
+    }
+  }
+  if (fd < 0) return error == ENOENT || error == ENOTDIR ? DiskStatus::NotFound : DiskStatus::Failed;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return DiskStatus::Failed;
+  }
+  char buffer[16384];
+  while (bytes.size() <= max_bytes) {
+    ssize_t got = Injected(Step::Read) != 0 ? -1 : read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      close(fd);
+      bytes.clear();
+      return DiskStatus::Failed;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(fd);
+  if (bytes.size() > max_bytes + 1) bytes.resize(max_bytes + 1);
+  return DiskStatus::Ok;
+}
+
+Disk::Save Disk::BeginSave(const std::filesystem::path& dir, const std::string& name) {
+  return Save(*this, dir, name);
+}
+
+Disk::Save::Save(Disk& disk, std::filesystem::path dir, std::string name) : disk_(disk), dir_(std::move(dir)) {
+  target_ = dir_ / name;
+  std::error_code ec;
+  // Saving over a link writes the file it points to, so the link stays a link.
+  if (std::filesystem::is_symlink(target_, ec)) {
+    auto resolved = std::filesystem::weakly_canonical(target_, ec);
+    if (!ec) {
+      target_ = resolved;
+      dir_ = resolved.parent_path();
+    }
+  }
+  struct stat existing {};
+  bool target_exists = stat(target_.c_str(), &existing) == 0;
+  // A file made read-only stays protected, as if it were opened for writing.
+  if (target_exists && access(target_.c_str(), W_OK) != 0) {
+    status_ = CreateStatus(errno);
+    return;
+  }
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp_ = dir_ / ("." + target_.filename().string() + "." + std::to_string(getpid()) + "-" +
+                    std::to_string(counter++) + ".tmp");
+    int error = disk_.Injected(Step::Create);
+    if (error == 0) {
+      fd_ = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ >= 0) break;
+      error = errno;
+    }
+    if (error == EEXIST) continue;
+    temp_.clear();
+    status_ = CreateStatus(error);
+    return;
+  }
+  if (fd_ < 0) {
+    temp_.clear();
+    status_ = DiskStatus::Failed;
+    return;
+  }
+  if (target_exists) fchmod(fd_, existing.st_mode & 07777);  // keep the old file's permissions
+}
+
+Disk::Save::~Save() {
+  if (fd_ >= 0) close(fd_);
+  if (!temp_.empty()) unlink(temp_.c_str());
+}
+
+DiskStatus Disk::Save::Fail(DiskStatus status) {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) unlink(temp_.c_str());
+  temp_.clear();
+  status_ = status;
+  return status;
+}
+
+DiskStatus Disk::Save::Write(std::string_view bytes) {
+  if (status_ != DiskStatus::Ok) return status_;
+  while (!bytes.empty()) {
+    std::size_t chunk = std::min(bytes.size(), kWriteChunk);
+    int error = disk_.Injected(Step::Write);
+    ssize_t put = -1;
+    if (error == 0) {
+      put = write(fd_, bytes.data(), chunk);
+      if (put < 0) error = errno;
+    }
+    if (put < 0 && error == EINTR) continue;
+    if (put < 0) return Fail(WriteStatus(error));
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return DiskStatus::Ok;
+}
+
+DiskStatus Disk::Save::Commit(bool replace) {
+  if (status_ != DiskStatus::Ok) return status_;
+  int error = disk_.Injected(Step::Sync);
+  if (error == 0 && fsync(fd_) != 0) error = errno;
+  if (error != 0) return Fail(WriteStatus(error));
+
+  error = disk_.Injected(Step::Close);
+  int closed = close(fd_);
+  fd_ = -1;
+  if (error == 0 && closed != 0) error = errno;
+  if (error != 0) return Fail(WriteStatus(error));
+
+  error = disk_.Injected(Step::Rename);
+  if (error == 0) {
+    if (replace) {
+      if (rename(temp_.c_str(), target_.c_str()) != 0) error = errno;
+    } else if (link(temp_.c_str(), target_.c_str()) != 0) {
+      error = errno;
+      // Some file systems have no hard links; there a check before the rename has to do.
+      if (error != EEXIST && access(target_.c_str(), F_OK) != 0 && errno == ENOENT) {
+        error = rename(temp_.c_str(), target_.c_str()) == 0 ? 0 : errno;
+      }
+    } else {
+      unlink(temp_.c_str());
+    }
+  }
+  if (error == EEXIST) return Fail(DiskStatus::Exists);
+  if (error != 0) return Fail(CreateStatus(error));
+  temp_.clear();
+
+  // The new name must reach the disk too, or a crash could bring back the old file.
+  error = disk_.Injected(Step::SyncDir);
+  if (error == 0) {
+    int dir_fd = open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd < 0) {
+      error = errno;
+    } else {
+      if (fsync(dir_fd) != 0 && errno != EINVAL && errno != ENOTSUP) error = errno;
+      close(dir_fd);
+    }
+  }
+  if (error != 0) {
+    status_ = WriteStatus(error);
+    return status_;
+  }
+  return DiskStatus::Ok;
+}
+
+}  // namespace gq

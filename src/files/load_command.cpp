@@ -1,0 +1,77 @@
+// Main menu "6": load FileName.puz, replacing the puzzle only with a whole, good file.
+#include <memory>
+
+#include "console/input.h"
+#include "files/disk.h"
+#include "files/disk_message.h"
+#include "files/file_name_prompt.h"
+#include "files/puz_limits.h"
+#include "files/puz_reader.h"
+#include "files/save_load.h"
+#include "shell/app.h"
+#include "shell/error_recovery.h"
+
+namespace gq {
+
+namespace {
+
+// The persistent fields of a checked file become the puzzle in memory.
+void AdoptPuzzle(PuzzleState& st, PuzzleState& loaded) {
+  st.ClearWordLists();
+  st.ClearGrids();
+  st.PuzzleName = std::move(loaded.PuzzleName);
+  st.WordCount = loaded.WordCount;
+  st.GridCols = loaded.GridCols;
+  st.GridRows = loaded.GridRows;
+  st.WordList = std::move(loaded.WordList);
+  st.GridWords = std::move(loaded.GridWords);
+  st.CellLetter = std::move(loaded.CellLetter);
+  st.CellEnds = loaded.CellEnds;
+  st.CellLinks = loaded.CellLinks;
+  st.SolutionLetterLines = std::move(loaded.SolutionLetterLines);
+  st.PuzzleLines = std::move(loaded.PuzzleLines);
+  st.SolutionMarkLines = std::move(loaded.SolutionMarkLines);
+}
+
+}  // namespace
+
+void LoadCommand(App& app) {
+  auto& con = app.con;
+  auto& st = app.st;
+  con.ClearScreen();
+  if (st.PuzzleSaved == 0) {
+    con.ClearScreen();
+    con.MoveCursor(7, 1);
+    con.WriteLine("YOU HAVEN'T SAVED YOUR LATEST PUZZLE.  IF YOU LOAD ANOTHER PUZZLE, THE");
+    con.WriteLine("ONE NOW IN MEMORY WILL BE LOST!");
+    SetMenu(app, "PROCEED TO LOAD ANOTHER PUZZLE?", {"0 = NO", "1 = YES"});
+    MenuSelect(app, st.MenuChoice, 2, 4, 10);
+    if (st.MenuChoice == "0") return;
+  }
+  st.FilePurpose = "to load:";
+  FileNamePrompt(app);
+  if (st.PromptKey == "/") return;
+  con.ClearScreen();
+  con.MoveCursor(12, 30);
+  con.WriteLine("LOADING " + st.FileName);
+
+  std::string bytes;
+  DiskStatus status = DiskOf(app).Read(app.WorkDir, st.FileName + ".puz", kMaxPuzzleFileBytes, bytes);
+  if (status == DiskStatus::NotFound) RecoverFromError(app, Condition::FileNotFound);
+  if (st.FileMissing == 1) return;
+  if (status != DiskStatus::Ok) {
+    ShowDiskMessage(app, kUnreadableFileMessage);
+    return;
+  }
+  auto loaded = std::make_unique<PuzzleState>();
+  ReadOutcome outcome = ReadPuzzleFile(bytes, *loaded);
+  if (!outcome.ok) {
+    ShowDiskMessage(app, BadFileMessage(outcome.line));
+    return;
+  }
+  AdoptPuzzle(st, *loaded);
+  st.PuzzleSaved = 1;
+  st.PuzzlePresent = 1;
+}
+
+}  // namespace gq

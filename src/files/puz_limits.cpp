@@ -1,0 +1,40 @@
+// The bounds a puzzle must keep to be written to a file and read back unchanged.
+#include "files/puz_limits.h"
+
+#include "shell/state.h"
+
+namespace gq {
+
+bool StorableCellLetter(const std::string& letter) {
+  if (letter.empty()) return true;
+  return letter.size() == 1 && letter[0] != ' ' && letter[0] != ',' && letter[0] != '\r';
+}
+
+static bool StorableText(const std::string& text, std::size_t max_length) {
+  return text.size() <= max_length && text.find('\r') == std::string::npos;
+}
+
+std::string PuzzleFileProblem(const PuzzleState& st) {
+  if (st.WordCount < 1 || st.WordCount > kMaxWords) return "word count out of range";
+  if (st.GridCols < 1 || st.GridCols > kMaxFileGridCols) return "grid columns out of range";
+  if (st.GridRows < 1 || st.GridRows > kMaxFileGridRows) return "grid rows out of range";
+  if (!StorableText(st.PuzzleName, kMaxNameLength)) return "puzzle name too long or broken";
+  for (int i = 1; i <= kMaxWords; ++i) {
+    if (!StorableText(st.GridWords[i], kMaxWordLength) || !StorableText(st.WordList[i], kMaxWordLength))
+      return "word " + std::to_string(i) + " too long or broken";
+  }
+  for (int r = 1; r <= st.GridRows + 1; ++r) {
+    for (int c = 1; c <= kFileColumns; ++c) {
+      if (!StorableCellLetter(st.CellLetter[c][r])) return "cell letter that a file cannot hold";
+      for (int mark : {st.CellEnds[c][r], st.CellLinks[c][r]})
+        if (mark < kMinMark || mark > kMaxMark) return "cell mark out of range";
+    }
+    if (!StorableText(st.SolutionLetterLines[r], kMaxPrintLineLength) ||
+        !StorableText(st.PuzzleLines[r], kMaxPrintLineLength) ||
+        !StorableText(st.SolutionMarkLines[r], kMaxPrintLineLength))
+      return "printable line " + std::to_string(r) + " too long or broken";
+  }
+  return {};
+}
+
+}  // namespace gq

@@ -1,0 +1,41 @@
+// What a puzzle file can hold: the bounds the reader checks and the writer keeps.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "shell/state.h"
+
+namespace gq {
+
+inline constexpr int kFileColumns = 25;          // cells written per grid row
+inline constexpr int kMaxFileGridCols = 26;      // a grown grid may use a 26th column
+inline constexpr int kMaxFileGridRows = 99;      // the generator refuses 100 rows
+inline constexpr std::size_t kMaxNameLength = 60;
+inline constexpr std::size_t kMaxWordLength = 78;
+// Solution lines carry backspaces for over-printing, so they run far longer than
+// the 78 printed columns; this bound is well above anything the line builder makes.
+inline constexpr std::size_t kMaxPrintLineLength = 4096;
+inline constexpr int kMinMark = -32768;
+inline constexpr int kMaxMark = 32767;
+
+// The longest line that can hold numbers or a cell letter (blanks may pad them).
+inline constexpr std::size_t kMaxItemLineLength = 80;
+
+// The number of lines of a file for a grid of `grid_rows` rows.
+constexpr int PuzzleFileLines(int grid_rows) { return 404 + 78 * (grid_rows + 1); }
+
+// No file the reader accepts is longer; reading more of a file is never needed.
+inline constexpr std::size_t kMaxPuzzleFileBytes =
+    (kMaxNameLength + 2) + (kMaxItemLineLength + 2) + 2 * kMaxWords * (kMaxWordLength + 2) +
+    (kMaxFileGridRows + 1) * (kFileColumns * 3 * (kMaxItemLineLength + 2) + 3 * (kMaxPrintLineLength + 2));
+
+// Why the persistent fields of `st` cannot go into a file that reads back the
+// same; empty when they can.
+std::string PuzzleFileProblem(const PuzzleState& st);
+
+// A cell letter that a file carries unchanged: empty, or one character that the
+// item reader neither skips (blank) nor stops at (comma) nor splits at (CR).
+bool StorableCellLetter(const std::string& letter);
+
+}  // namespace gq

@@ -1,0 +1,133 @@
+// The puzzle file reader: every line, number and cell letter is checked, so a
+// damaged or foreign file is refused as a whole instead of half loaded.
+#include "files/puz_reader.h"
+
+#include <optional>
+
+#include "files/puz_limits.h"
+#include "shell/state.h"
+
+namespace gq {
+
+namespace {
+
+struct Refused {
+  std::string reason;
+};
+
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
+
+  int Line() const { return line_; }
+
+  // The next line without its CR LF; a text may hold anything but CR.
+  std::string_view Next(std::size_t max_length) {
+    ++line_;
+    if (pos_ >= bytes_.size()) throw Refused{"the file ends too early"};
+    std::size_t limit = std::min(bytes_.size() - pos_, max_length + 1);
+    std::size_t cr = bytes_.substr(pos_, limit).find('\r');
+    if (cr == std::string_view::npos)
+      throw Refused{limit > max_length ? "line too long" : "line without CR LF at its end"};
+    if (pos_ + cr + 1 >= bytes_.size() || bytes_[pos_ + cr + 1] != '\n') throw Refused{"CR without LF"};
+    std::string_view text = bytes_.substr(pos_, cr);
+    pos_ += cr + 2;
+    return text;
+  }
+
+  bool AtEnd() const { return pos_ == bytes_.size(); }
+
+ private:
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+  int line_ = 0;
+};
+
+void SkipBlanks(std::string_view text, std::size_t& i) {
+  while (i < text.size() && text[i] == ' ') ++i;
+}
+
+// Numbers as the file writes them: blanks, an optional sign, digits, blanks, with
+// a comma allowed between two numbers of one line. Each must fit 16 bits.
+void ReadNumbers(std::string_view text, int* out, int count) {
+  std::size_t i = 0;
+  for (int k = 0; k < count; ++k) {
+    SkipBlanks(text, i);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    std::size_t first_digit = i;
+    long value = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      value = value * 10 + (text[i++] - '0');
+      if (value > -static_cast<long>(kMinMark)) throw Refused{"number too large for 16 bits"};
+    }
+    if (i == first_digit) throw Refused{"number expected"};
+    if (negative) value = -value;
+    if (value < kMinMark || value > kMaxMark) throw Refused{"number too large for 16 bits"};
+    out[k] = static_cast<int>(value);
+    if (i < text.size() && text[i] != ' ' && text[i] != ',') throw Refused{"number expected"};
+    SkipBlanks(text, i);
+    if (k + 1 < count && i < text.size() && text[i] == ',') ++i;
+  }
+  if (i != text.size()) throw Refused{"unexpected text after the numbers"};
+}
+
+int ReadNumberLine(LineReader& in) {
+  int n = 0;
+  ReadNumbers(in.Next(kMaxItemLineLength), &n, 1);
+  return n;
+}
+
+std::string ReadText(LineReader& in, std::size_t max_length) { return std::string(in.Next(max_length)); }
+
+// A cell letter is read as an item: leading blanks are skipped, and what is left
+// must be one character at most, so nothing on the line is lost or split off.
+std::string ReadCellLetter(LineReader& in) {
+  std::string_view text = in.Next(kMaxItemLineLength);
+  std::size_t i = 0;
+  SkipBlanks(text, i);
+  std::string letter(text.substr(i));
+  if (!StorableCellLetter(letter)) throw Refused{"cell letter longer than one character"};
+  return letter;
+}
+
+void CheckRange(int value, int low, int high, const char* what) {
+  if (value < low || value > high) throw Refused{std::string(what) + " out of range"};
+}
+
+}  // namespace
+
+ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
+  LineReader in(bytes);
+  try {
+    st.PuzzleName = ReadText(in, kMaxNameLength);
+    int counts[3] = {0, 0, 0};
+    ReadNumbers(in.Next(kMaxItemLineLength), counts, 3);
+    CheckRange(counts[0], 1, kMaxWords, "word count");
+    CheckRange(counts[1], 1, kMaxFileGridCols, "grid columns");
+    CheckRange(counts[2], 1, kMaxFileGridRows, "grid rows");
+    st.WordCount = counts[0];
+    st.GridCols = counts[1];
+    st.GridRows = counts[2];
+    for (int i = 1; i <= kMaxWords; ++i) {
+      st.GridWords[i] = ReadText(in, kMaxWordLength);
+      st.WordList[i] = ReadText(in, kMaxWordLength);
+    }
+    for (int r = 1; r <= st.GridRows + 1; ++r) {
+      for (int c = 1; c <= kFileColumns; ++c) {
+        st.CellLetter[c][r] = ReadCellLetter(in);
+        st.CellEnds[c][r] = ReadNumberLine(in);
+        st.CellLinks[c][r] = ReadNumberLine(in);
+      }
+      st.SolutionLetterLines[r] = ReadText(in, kMaxPrintLineLength);
+      st.PuzzleLines[r] = ReadText(in, kMaxPrintLineLength);
+      st.SolutionMarkLines[r] = ReadText(in, kMaxPrintLineLength);
+    }
+    if (!in.AtEnd()) return {false, in.Line() + 1, "more lines than the counts call for"};
+  } catch (const Refused& refused) {
+    return {false, in.Line(), refused.reason};
+  }
+  return {true, 0, {}};
+}
+
+}  // namespace gq
