@@ -3,6 +3,8 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES   := g++ cmake ninja-build libncurses-dev libgtest-dev libbenchmark-dev tmux clang
 
@@ -36,10 +38,18 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./$(BENCH_BUILD)/bench/gridquill_bench $(BENCH_ARGS)
 
+# A short bounded run of the puzzle file fuzzer, seeded with the golden files.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DGQ_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target puz_reader_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus
+	cp tests/data/*.puz $(FUZZ_BUILD)/corpus/
+	./$(FUZZ_BUILD)/fuzz/puz_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_BUILD)/corpus
+
 install: $(BUILD)/gridquill
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
 
 FORCE:
