@@ -1,0 +1,21 @@
+# The three page files: editable texts in data/ packed into 128-byte records
+# beside the program (the build tree) and into share/gridquill (install).
+add_executable(gridquill_pack_pages ${CMAKE_SOURCE_DIR}/tools/pack_pages.cpp)
+target_link_libraries(gridquill_pack_pages PRIVATE gridquill_core)
+
+set(GQ_PAGE_FILES)
+foreach(name IN ITEMS sharnote wsfeatrs tips)
+  set(source ${CMAKE_SOURCE_DIR}/data/${name}.txt)
+  set(packed ${CMAKE_BINARY_DIR}/${name}.dat)
+  add_custom_command(
+    OUTPUT ${packed}
+    COMMAND gridquill_pack_pages ${source} ${packed}
+    DEPENDS gridquill_pack_pages ${source}
+    COMMENT "Packing page file ${name}.dat"
+    VERBATIM)
+  list(APPEND GQ_PAGE_FILES ${packed})
+endforeach()
+
+add_custom_target(gridquill_pages ALL DEPENDS ${GQ_PAGE_FILES})
+add_dependencies(gridquill gridquill_pages)
+install(FILES ${GQ_PAGE_FILES} DESTINATION share/gridquill)
