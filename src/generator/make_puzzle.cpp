@@ -1,10 +1,167 @@
-// Placeholder until the generator lands: no puzzle is made.
+// Generation driver: length sort, first grid, placement with rotation and growth, closing steps.
 #include "generator/make_puzzle.h"
 
+#include <algorithm>
+
+#include "generator/generator_state.h"
+#include "generator/grid_size.h"
+#include "generator/placement.h"
+#include "generator/refusal_screen.h"
+#include "generator/trim_grid.h"
+#include "output/puzzle_lines.h"
+#include "output/solution_lines.h"
+#include "output/word_sort.h"
 #include "shell/app.h"
+#include "shell/conditions.h"
 
 namespace gq {
 
-void MakePuzzle(App& app) { app.st.WordCount -= 1; }
+namespace {
+
+constexpr int kRowLimit = 100;  // a grid this high is refused
+
+int WordLength(const PuzzleState& st, int i) {
+  return static_cast<int>(st.GridWords[static_cast<size_t>(i)].size());
+}
+
+void ShowProgressHeading(App& app, int n) {
+  app.con.ClearScreen();
+  app.con.MoveCursor(12, 1);
+  app.con.WriteLine("***" + NumberText(n) + " *** WORDS.");
+  app.con.MoveCursor(20, 33);
+  app.con.WriteLine("*** FIGURING ***");
+}
+
+// Longest first; words of equal length keep their order of entry (the exchange sort that
+// swaps only a strictly longer follower gives exactly this stable order).
+void SortByLength(PuzzleState& st, int n) {
+  auto first = st.GridWords.begin() + 1;
+  std::stable_sort(first, first + n,
+                   [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+}
+
+// Grows the grid by one column or one row; false when it has reached the row limit.
+bool Grow(PuzzleState& st, GeneratorState& gen) {
+  if (st.GridCols < 26 && gen.GrowthCount % 2 == 0)
+    st.GridCols += 1;
+  else
+    st.GridRows += 1;
+  if (st.GridRows >= kRowLimit) return false;
+  gen.GrowthCount += 1;
+  gen.AttemptCount = 0;
+  return true;
+}
+
+// Places word i; false when the grid had to grow past the row limit.
+bool PlaceWord(App& app, GeneratorState& gen, int i) {
+  PuzzleState& st = app.st;
+  gen.CurrentWord = i;
+  gen.WordLength = WordLength(st, i);
+  gen.FitTestCount = 0.0f;
+
+  gen.RotationDirection = gen.RotationDirection % 4 + 1;
+  const bool fixed_direction = i >= 4 && i <= 6;
+  if (fixed_direction) {
+    // The fourth to sixth words go into the highest-numbered direction still unused.
+    for (int d = 1; d <= 4; ++d)
+      if (gen.DirectionUsed[static_cast<size_t>(d)] == 0) gen.RotationDirection = d;
+  }
+  gen.CurrentDirection = gen.RotationDirection;
+  gen.ReverseToggle = gen.ReverseToggle % 2 + 1;
+  if (gen.ReverseToggle == 2) ReverseWord(app, i);
+
+  app.con.MoveCursor(22, 39);
+  app.con.WriteLine(NumberText(i));
+
+  gen.AttemptCount = 0;
+  for (;;) {
+    // One attempt: the word as it stands, then reversed. It is turned after every try, so
+    // once placed it holds the reverse of what was written into the grid.
+    TryDirection(app, gen, gen.CurrentDirection);
+    ReverseWord(app, i);
+    if (gen.PlaceFailed == 1) {
+      TryDirection(app, gen, gen.CurrentDirection);
+      ReverseWord(app, i);
+    }
+    gen.AttemptCount += 1;
+
+    if (gen.PlaceFailed == 0) {
+      gen.DirectionUsed[static_cast<size_t>(gen.CurrentDirection)] = 1;
+      return true;
+    }
+    // The first word always goes in (an empty grid at least as high as the word), so
+    // only later words grow the grid.
+    if (i != 1 && gen.AttemptCount == 2 * st.GridRows * st.GridCols && !Grow(st, gen)) return false;
+    if (!fixed_direction) gen.CurrentDirection = gen.CurrentDirection % 4 + 1;
+  }
+}
+
+// A list that cannot reach the placement: nothing of the puzzle changes.
+void RefuseList(App& app, const std::string& reason) {
+  ShowListRefusal(app, reason);
+  app.st.PuzzleRefused = 1;
+}
+
+}  // namespace
+
+void MakePuzzle(App& app) {
+  PuzzleState& st = app.st;
+  st.WordCount -= 1;
+  const int n = st.WordCount;
+  if (n > kMaxWords) throw FatalError("the word list holds more than 201 words");
+
+  // Word entry stops these too, but a list from anywhere else must not reach the placement:
+  // with no letters there is nothing to size a grid by or to trim to.
+  if (n < 1) {
+    st.WordCount = 0;
+    RefuseList(app, "THERE ARE NO WORDS IN THE LIST.");
+    return;
+  }
+  for (int i = 1; i <= n; ++i) {
+    if (WordLength(st, i) == 0) {
+      RefuseList(app, "A WORD IN THE LIST HAS NO LETTERS.");
+      return;
+    }
+  }
+
+  ShowProgressHeading(app, n);
+
+  GeneratorState gen;
+  for (int i = 1; i <= n; ++i) {
+    gen.TotalLetters += WordLength(st, i);
+    gen.LongestWord = std::max(gen.LongestWord, WordLength(st, i));
+  }
+  SortByLength(st, n);
+
+  const GridSize size = FirstGridSize(gen.TotalLetters, gen.LongestWord);
+  st.GridCols = size.cols;
+  st.GridRows = size.rows;
+  if (st.GridRows >= kRowLimit) {
+    ShowRowLimitRefusal(app);
+    st.PuzzleRefused = 1;
+    return;
+  }
+
+  gen.GrowthCount = 0;
+  gen.RotationDirection = RandomUpTo(app, 4);
+  gen.ReverseToggle = RandomUpTo(app, 2);
+  st.ClearGrids();
+
+  for (int i = 1; i <= n; ++i) {
+    if (!PlaceWord(app, gen, i)) {
+      ShowRowLimitRefusal(app);
+      st.PuzzleRefused = 1;
+      return;
+    }
+  }
+
+  TrimGrid(app);
+  BuildSolutionLines(app);
+  BuildPuzzleLines(app);
+  SortWordList(app);
+  st.PuzzlePresent = 1;
+  st.PuzzleSaved = 0;
+  st.PuzzleRefused = 0;
+}
 
 }  // namespace gq

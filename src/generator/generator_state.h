@@ -1,0 +1,35 @@
+// The generator's own working state for one generation (nothing outside the generator reads it).
+#pragma once
+
+#include <array>
+
+namespace gq {
+
+struct GeneratorState {
+  // Driver.
+  int TotalLetters = 0;
+  int LongestWord = 0;
+  int RotationDirection = 0;  // direction number 1..4, advances once per word
+  int CurrentDirection = 0;   // direction number of the attempt under way
+  int ReverseToggle = 0;      // 1 or 2; 2 reverses the word before its first attempt
+  int GrowthCount = 0;
+  int AttemptCount = 0;
+  // Single precision on purpose: it is compared with the grid area and may pass 32767.
+  float FitTestCount = 0.0f;
+  int PlaceFailed = 0;
+  std::array<int, 5> DirectionUsed{};  // by direction number; element 0 unused
+
+  // The word being placed.
+  int CurrentWord = 0;  // index into GridWords
+  int WordLength = 0;
+
+  // One try.
+  int StartCol = 0;
+  int StartRow = 0;
+  int StepCol = 0;
+  int StepRow = 0;
+  int DirectionCode = 0;  // 0..3, set when a word is written
+  int Crossed = 0;
+};
+
+}  // namespace gq

@@ -1,0 +1,17 @@
+// One try of one word in one direction, and turning a word round.
+#pragma once
+
+#include "generator/generator_state.h"
+
+namespace gq {
+
+struct App;
+
+// Tries word gen.CurrentWord (gen.WordLength letters) once in direction number d (1..4) at a
+// random start; writes it with its marks when it fits. Sets gen.PlaceFailed.
+void TryDirection(App& app, GeneratorState& gen, int d);
+
+// Replaces GridWords(i) by its characters in reverse order.
+void ReverseWord(App& app, int i);
+
+}  // namespace gq

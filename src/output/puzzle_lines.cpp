@@ -1,0 +1,30 @@
+// Puzzle lines: the fill letters live only here; CellLetter keeps the free cells empty.
+#include "output/puzzle_lines.h"
+
+#include <string>
+
+#include "shell/app.h"
+
+namespace gq {
+
+void BuildPuzzleLines(App& app) {
+  PuzzleState& st = app.st;
+  for (int y = 1; y <= st.GridRows; ++y) {
+    app.con.MoveCursor(14, 35);
+    app.con.WriteLine("PUZ" + NumberText(y));
+    std::string& line = st.PuzzleLines[static_cast<size_t>(y)];
+    line.clear();
+    for (int x = 1; x <= st.GridCols; ++x) {
+      const std::string& letter = st.CellLetter[static_cast<size_t>(x)][static_cast<size_t>(y)];
+      if (letter.empty())
+        line += static_cast<char>(RandomUpTo(app, 26) + 64);
+      else
+        line += letter;
+      line += "  ";
+    }
+    app.con.MoveCursor(14, 35);
+    app.con.WriteLine("    ");
+  }
+}
+
+}  // namespace gq
