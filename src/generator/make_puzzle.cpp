@@ -5,6 +5,7 @@
 
 #include "generator/generator_state.h"
 #include "generator/grid_size.h"
+#include "generator/growth.h"
 #include "generator/placement.h"
 #include "generator/refusal_screen.h"
 #include "generator/trim_grid.h"
@@ -17,8 +18,6 @@
 namespace gq {
 
 namespace {
-
-constexpr int kRowLimit = 100;  // a grid this high is refused
 
 int WordLength(const PuzzleState& st, int i) {
   return static_cast<int>(st.GridWords[static_cast<size_t>(i)].size());
@@ -38,18 +37,6 @@ void SortByLength(PuzzleState& st, int n) {
   auto first = st.GridWords.begin() + 1;
   std::stable_sort(first, first + n,
                    [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-}
-
-// Grows the grid by one column or one row; false when it has reached the row limit.
-bool Grow(PuzzleState& st, GeneratorState& gen) {
-  if (st.GridCols < 26 && gen.GrowthCount % 2 == 0)
-    st.GridCols += 1;
-  else
-    st.GridRows += 1;
-  if (st.GridRows >= kRowLimit) return false;
-  gen.GrowthCount += 1;
-  gen.AttemptCount = 0;
-  return true;
 }
 
 // Places word i; false when the grid had to grow past the row limit.
@@ -91,7 +78,7 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
     }
     // The first word always goes in (an empty grid at least as high as the word), so
     // only later words grow the grid.
-    if (i != 1 && gen.AttemptCount == 2 * st.GridRows * st.GridCols && !Grow(st, gen)) return false;
+    if (i != 1 && gen.AttemptCount == 2 * st.GridRows * st.GridCols && !GrowGrid(st, gen)) return false;
     if (!fixed_direction) gen.CurrentDirection = gen.CurrentDirection % 4 + 1;
   }
 }
