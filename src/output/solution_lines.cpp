@@ -45,7 +45,14 @@ void AddOutline(const PuzzleState& st, int x, int y, CellText& t) {
   if ((l & 4) || (e & 64)) {
     t.prefix += {BS, '\\'};
     t.suffix += {'\\', BS};
-    t.mark += {BS, BS, BS, '\\', ' ', ' ', '\\', BS};
+    // The stroke three places to the left joins the letter up and to the left. In column 1
+    // only a one-letter word gets here, and that stroke would fall left of the paper: a
+    // printer ignores backspaces at the margin, so the rest of the line would slip two
+    // places. There only the stroke at the letter is drawn.
+    if (x == 1)
+      t.mark += {'\\', BS};
+    else
+      t.mark += {BS, BS, BS, '\\', ' ', ' ', '\\', BS};
   }
   if (e & 4) {  // upper tip of a down-right diagonal
     t.prefix += {BS, '\\'};

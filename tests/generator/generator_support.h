@@ -35,6 +35,16 @@ class WatchedSource : public UniformSource {
   long long draws_ = 0;
 };
 
+// A scripted keyboard that can look at the screen when the bell sounds.
+class WatchedDevice : public ScriptedDevice {
+ public:
+  void Beep() override {
+    if (on_beep) on_beep();
+    ScriptedDevice::Beep();
+  }
+  std::function<void()> on_beep;
+};
+
 // An App over any random source, with a scripted keyboard and a memory printer.
 struct GenApp {
   explicit GenApp(UniformSource& source, const std::string& monitor = "1")
@@ -42,7 +52,7 @@ struct GenApp {
     app.st.MonitorType = monitor;
     con.SetBackground(1);
   }
-  ScriptedDevice keys;
+  WatchedDevice keys;
   MemoryPrinter printer;
   Console con{keys};
   App app;

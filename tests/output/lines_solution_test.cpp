@@ -127,6 +127,27 @@ TEST(SolutionLines, VerticalSidesInColumnOneLandOnTheLeadingBlank) {
   EXPECT_EQ(OnPaper(f.Marks(2)).At(1), "|");
 }
 
+TEST(SolutionLines, AOneLetterDiagonalInColumnOneStaysOnThePaper) {
+  // First and last letter of a down-right word: the joining stroke left of the letter would
+  // land two places left of the line's start, so only the stroke at the letter is drawn.
+  LinesFixture f(2, 1);
+  f.Cell(1, 1, 'I', 4 | 64);
+  f.Cell(2, 1, 'X', 17);
+  f.Build();
+  EXPECT_EQ(f.Marks(1), " \\" + BS + BS + "/\\" + BS + "   " + "___" + BS + BS + BS + "_" + BS + "   ");
+  auto marks = OnPaper(f.Marks(1));
+  EXPECT_EQ(marks.lowest, 1);
+  EXPECT_EQ(marks.end, 8);
+  EXPECT_EQ(marks.At(1), "/");
+  EXPECT_EQ(marks.At(2), "\\\\");
+  // In any other column the stroke three places left is drawn as usual.
+  LinesFixture g(2, 1);
+  g.Cell(2, 1, 'I', 4 | 64);
+  g.Cell(1, 1, 'X', 17);
+  g.Build();
+  EXPECT_EQ(OnPaper(g.Marks(1)).At(2), "__\\");
+}
+
 TEST(SolutionLines, FreeCellsShowPlusAndProgressIsShown) {
   LinesFixture f(3, 1);
   f.Cell(2, 1, 'Q', 17);
