@@ -2,7 +2,9 @@
 #include "generator/make_puzzle.h"
 #include "shell/app.h"
 #include "shell/commands.h"
+#include "words/puzzle_snapshot.h"
 #include "words/word_editor.h"
+#include "words/word_notices.h"
 
 namespace gq {
 
@@ -12,14 +14,24 @@ void EditWordListCommand(App& app) {
     NoPuzzleNotice(app);
     return;
   }
+  // The puzzle as it stands, for a remake that cannot be made.
+  const PuzzleSnapshot before = PuzzleSnapshot::Take(st);
   EditWordList(app);
   if (st.ListEdited == 0) return;
-  if (st.ListChanged == 1) {
-    st.ClearGrids();
-    MakePuzzle(app);
-  } else {
+  if (st.ListChanged == 0) {
     st.WordCount -= 1;
+    return;
   }
+  if (st.WordCount - 1 == 0) {
+    // Every word was deleted: there is nothing to make a puzzle of, so keep the old one.
+    WordNoticeScreen(app, "THE WORD LIST IS EMPTY, SO THE PUZZLE WAS NOT REMADE.");
+    before.Restore(st);
+    return;
+  }
+  st.ClearGrids();
+  st.PuzzleRefused = 0;
+  MakePuzzle(app);
+  if (st.PuzzleRefused == 1) before.Restore(st);  // the generator said why; nothing is lost
 }
 
 }  // namespace gq

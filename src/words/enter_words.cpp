@@ -1,10 +1,145 @@
-// Placeholder until the word entry screen lands: no words can be typed yet.
+// The word entry screen: one numbered entry after another, up to the list capacity.
 #include "words/enter_words.h"
 
+#include "console/input.h"
+#include "console/keys.h"
+#include "console/screen_buffer.h"
+#include "generator/make_puzzle.h"
 #include "shell/app.h"
+#include "words/clean_word.h"
+#include "words/list_window.h"
+#include "words/read_word_entry.h"
+#include "words/word_editor.h"
+#include "words/word_notices.h"
+#include "words/word_slots.h"
 
 namespace gq {
 
-void EnterWords(App&) {}
+static const std::string kBlankRow(ScreenBuffer::kCols, ' ');
+
+static void WritePrompt(App& app, int k) {
+  auto& con = app.con;
+  con.MoveCursor(20, 1);
+  app.Colour(7);
+  con.WriteText("TYPE WORD #");
+  app.Colour(12);
+  con.WriteText(NumberText(k));
+  app.Colour(7);
+  con.WriteText(", <");
+  app.Colour(14);
+  con.WriteText("|");
+  app.Colour(7);
+  con.WriteText("> TO EDIT A PREVIOUS WORD, <");
+  app.Colour(14);
+  con.WriteText("/");
+  app.Colour(7);
+  con.WriteText("> TO END LIST OR <");
+  app.Colour(14);
+  con.WriteText("~");
+  app.Colour(7);
+  con.WriteLine("> TO QUIT:");
+}
+
+static void WriteNothingToEdit(App& app) {
+  app.con.MoveCursor(24, 20);
+  app.con.WriteText("THERE ARE NO WORDS TO EDIT YET!");
+}
+
+static bool EndsList(const std::string& k) { return k == "/" || k == "~"; }
+
+// After the 201st entry: make the puzzle from what is there ("/") or abandon it ("~").
+static std::string AskAtCapacity(App& app) {
+  app.con.Beep();
+  app.con.ClearScreen();
+  SetMenu(app, "THE PROGRAM MAXIMUM OF " + std::to_string(kMaxWords) + " WORDS HAS BEEN REACHED.",
+          {"0 ABORT CREATION OF THE PUZZLE", "1 MAKE A PUZZLE WITH THE WORDS ALRERADY ENTERED"});
+  std::string answer;
+  MenuSelect(app, answer, 2, 20, 10);
+  return answer == "1" ? "/" : "~";
+}
+
+void EnterWords(App& app) {
+  auto& st = app.st;
+  auto& con = app.con;
+  int& k = st.WordCount;  // the number of the entry being typed
+  // "|" before any word: the notice stands in for the scroll hint until the next key.
+  bool nothing_to_edit = false;
+  const auto restore_hint = [&] {
+    if (!nothing_to_edit) return;
+    nothing_to_edit = false;
+    ShowScrollHint(app);
+  };
+  bool accepted = false;  // whether the last entry became a word
+  do {
+    k += 1;
+    for (;;) {
+      do {
+        st.ListEdited = 0;
+        WritePrompt(app, k);
+        if (nothing_to_edit)
+          WriteNothingToEdit(app);
+        else
+          ShowScrollHint(app);
+        st.LastKey = ReadWordEntry(app, st.GridWords[k], kMaxWordLength, 1, 22, restore_hint);
+        con.MoveCursor(22, 1);
+        con.WriteLine(kBlankRow);
+        if (st.LastKey == "|") {
+          if (k == 1) {
+            WriteNothingToEdit(app);
+            nothing_to_edit = true;
+          } else {
+            EditFromEntry(app);  // may delete a word, which lowers k
+            con.ClearScreen();
+            ShowListWindow(app, k - 1);
+          }
+        }
+        // Letters typed before "|" are dropped when the editor ran; at entry 1 they are taken.
+      } while ((st.GridWords[k].empty() || st.ListEdited == 1) && !EndsList(st.LastKey));
+
+      con.MoveCursor(20, 1);
+      con.WriteLine(kBlankRow);
+      con.WriteLine(kBlankRow);
+      con.MoveCursor(24, 1);
+      con.WriteText(std::string(79, ' '));
+
+      if (EndsList(st.LastKey)) {
+        st.GridWords[k].clear();  // what was typed before the key is dropped
+        st.WordList[k].clear();   // and no refused entry lingers in the slot
+        accepted = false;
+        break;
+      }
+      st.WordList[k] = key::UpperCase(st.GridWords[k]);
+      CleanWord(st.GridWords[k]);
+      if (st.GridWords[k].empty()) {
+        // Only blanks and hyphens: nothing to place in the grid, so it is not a word.
+        st.WordList[k].clear();
+        WriteWordNotice(app, 22, kNoLetterText);
+        continue;
+      }
+      const int DuplicateWord = IsDuplicateWord(st, k) ? 1 : 0;
+      if (DuplicateWord == 1) {
+        WriteWordNotice(app, 22, "YOU HAVE ALREADY ENTERED THAT WORD.");
+        st.WordList[k].clear();
+        st.GridWords[k].clear();
+        continue;
+      }
+      accepted = true;
+      ShowListWindow(app, k, 78);
+      break;
+    }
+    if (k == kMaxWords) st.LastKey = AskAtCapacity(app);
+  } while (!EndsList(st.LastKey));
+
+  if (st.LastKey == "~") return;  // abandoned: PuzzlePresent stays 0
+  const int words = accepted ? k : k - 1;
+  if (words == 0) {
+    // An empty list makes no puzzle; say so rather than return silently.
+    WordNoticeScreen(app, "NO WORDS WERE ENTERED, SO NO PUZZLE WAS MADE.");
+    st.WordCount = 0;
+    return;
+  }
+  st.WordCount = words + 1;  // the generator takes the one off
+  MakePuzzle(app);
+}
 
 }  // namespace gq

@@ -1,0 +1,57 @@
+// The word entry field of the entry screen.
+#include "words/read_word_entry.h"
+
+#include "console/cp437.h"
+#include "console/keys.h"
+#include "console/screen_buffer.h"
+#include "shell/app.h"
+#include "words/list_window.h"
+
+namespace gq {
+
+bool IsWordChar(const std::string& key) {
+  if (key.size() != 1) return false;
+  const char c = key[0];
+  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-';
+}
+
+static bool IsEntryEndKey(const std::string& key) {
+  return key == key::Enter || key == "/" || key == "~" || key == "|";
+}
+
+std::string ReadWordEntry(App& app, std::string& text, int max_len, int col, int row,
+                          const std::function<void()>& on_first_key) {
+  auto& con = app.con;
+  text.clear();
+  int count = 0;
+  std::string k;
+  bool first = true;
+  ScrollKeysOn scroll_keys(app);
+  while (!IsEntryEndKey(k) && count < max_len) {
+    // Polling lets F1/F2 run their handlers while the field waits; they never arrive here.
+    k = key::UpperCase(con.ReadKeyPolling());
+    if (first) {
+      first = false;
+      if (on_first_key) on_first_key();
+    }
+    if (count == 0) {
+      // Wipes a message left on the input row, such as the duplicate notice.
+      con.MoveCursor(row, 1);
+      con.WriteText(std::string(ScreenBuffer::kCols, ' '));
+    }
+    if (k == key::Backspace && count > 0) {
+      --count;
+      text.pop_back();
+      con.MoveCursor(row, col + count + 1);
+      con.WriteText(std::string{cp437::kEndMark, ' '});
+    } else if (IsWordChar(k)) {
+      text += k;
+      ++count;
+      con.MoveCursor(row, col + count);
+      con.WriteText(k + std::string{cp437::kEndMark, ' '});
+    }
+  }
+  return k;
+}
+
+}  // namespace gq

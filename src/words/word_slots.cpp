@@ -1,0 +1,31 @@
+// Deleting a word, rebuilding the grid forms and the duplicate check.
+#include "words/word_slots.h"
+
+#include "shell/state.h"
+#include "words/clean_word.h"
+
+namespace gq {
+
+void DeleteWord(PuzzleState& st, int i, bool grid_forms) {
+  st.WordCount -= 1;
+  const int n = st.WordCount - 1;  // words left
+  for (int j = i; j <= n; ++j) {
+    st.WordList[j] = st.WordList[j + 1];
+    if (grid_forms) st.GridWords[j] = st.GridWords[j + 1];
+  }
+  // The vacated slot holds a copy of the last word; empty it so no stale word lingers.
+  st.WordList[n + 1].clear();
+  if (grid_forms) st.GridWords[n + 1].clear();
+}
+
+void RebuildGridWords(PuzzleState& st, int n) {
+  for (int i = 1; i <= kMaxWords; ++i) st.GridWords[i] = i <= n ? GridForm(st.WordList[i]) : std::string();
+}
+
+bool IsDuplicateWord(const PuzzleState& st, int k) {
+  for (int i = 1; i < k; ++i)
+    if (st.WordList[i] == st.WordList[k]) return true;
+  return false;
+}
+
+}  // namespace gq
