@@ -40,7 +40,10 @@ static void WritePrompt(App& app, int k) {
   con.WriteLine("> TO QUIT:");
 }
 
+// Stands in the hint's place; the hint is longer, so its row is blanked first.
 static void WriteNothingToEdit(App& app) {
+  app.con.MoveCursor(24, 1);
+  app.con.WriteText(std::string(79, ' '));
   app.con.MoveCursor(24, 20);
   app.con.WriteText("THERE ARE NO WORDS TO EDIT YET!");
 }

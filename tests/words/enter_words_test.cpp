@@ -1,0 +1,322 @@
+// The word entry screen: prompt, field, end keys, forms, duplicates, capacity and notices.
+#include <gtest/gtest.h>
+
+#include "console/keys.h"
+#include "support/test_app.h"
+#include "words/enter_words.h"
+#include "words/read_word_entry.h"
+#include "words_fixture.h"
+
+namespace gq {
+namespace {
+
+using test::TestApp;
+using test::Trimmed;
+using test::WindowLine;
+using test::WithEndMark;
+using test::WordName;
+
+// The entry screen as the create-new command opens it.
+struct EntryScreen : TestApp {
+  explicit EntryScreen(const std::string& monitor = "1") : TestApp(12345, monitor) {
+    app.st.WordCount = 0;
+    con.ClearScreen();
+  }
+  void Run() { EnterWords(app); }
+  const PuzzleState& st() const { return app.st; }
+};
+
+const char* const kPromptOne = "TYPE WORD # 1 , <|> TO EDIT A PREVIOUS WORD, </> TO END LIST OR <~> TO QUIT:";
+const char* const kHint = "SCROLL WORD LIST: <F1> UP or <F2> DOWN";
+
+TEST(EnterWords, PromptHintAndEchoWithTheirColours) {
+  EntryScreen t;
+  t.keys.Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(Trimmed(s.RowText(20)), kPromptOne);
+    EXPECT_EQ(s.At(20, 1).fg, 7);
+    EXPECT_EQ(s.At(20, 13).fg, 12);  // the entry number
+    EXPECT_EQ(s.At(20, 15).fg, 7);
+    EXPECT_EQ(s.At(20, 18).fg, 14);  // "|"
+    EXPECT_EQ(s.At(20, 47).fg, 14);  // "/"
+    EXPECT_EQ(s.At(20, 66).fg, 14);  // "~"
+    EXPECT_EQ(s.At(20, 67).fg, 7);
+    EXPECT_EQ(s.Text(24, 20, 38), kHint);
+    EXPECT_EQ(s.At(24, 39).fg, 14);  // F1
+    EXPECT_EQ(s.At(24, 50).fg, 14);  // F2
+    EXPECT_EQ(s.At(24, 52).fg, 7);
+  });
+  t.keys.Type("ca").Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(s.Text(22, 1, 5), WithEndMark(" CA") + " ");
+  });
+  t.keys.Press(key::Backspace).Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(Trimmed(s.Text(22, 1, 10)), WithEndMark(" C"));
+  });
+  // Punctuation and extended keys are ignored; the hyphen and the blank are kept.
+  t.keys.Type(".,").Press(key::Up).Type("t-x y").Press(key::Enter);
+  t.keys.Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(Trimmed(s.RowText(1)), WindowLine(1, "CT-X Y"));
+    EXPECT_EQ(Trimmed(s.RowText(22)), "");
+    EXPECT_EQ(Trimmed(s.RowText(20)).substr(0, 14), "TYPE WORD # 2 ");
+  });
+  t.keys.Press("~");
+  t.Run();
+  EXPECT_EQ(t.st().WordList[1], "CT-X Y");
+  EXPECT_EQ(t.st().GridWords[1], "CTXY");
+  EXPECT_FALSE(t.con.ScrollKeysEnabled());
+}
+
+TEST(EnterWords, MonochromeMakesNoColourChanges) {
+  EntryScreen t("0");
+  t.keys.Then(test::ExpectPlain).Type("cat").Press(key::Enter).Then(test::ExpectPlain);
+  t.keys.Type("cat").Press(key::Enter).Then(test::ExpectPlain);  // the duplicate notice too
+  t.keys.Press("~");
+  t.Run();
+}
+
+struct EndCase {
+  const char* name;
+  const char* typed;     // before the end key
+  const char* end_key;
+  bool notice;           // the empty-list notice is shown
+};
+
+class EndOfList : public testing::TestWithParam<EndCase> {};
+
+// "/" or "~" drop what was typed before them; an empty list makes no puzzle.
+TEST_P(EndOfList, DropsTheTypedTextAndMakesNoPuzzle) {
+  const EndCase& c = GetParam();
+  EntryScreen t;
+  bool notice_seen = false;
+  t.keys.Type(c.typed).Press(c.end_key);
+  if (c.notice) {
+    t.keys.Then([&](const ScreenBuffer& s) {
+      notice_seen = s.Text(12, 10, 45) == "NO WORDS WERE ENTERED, SO NO PUZZLE WAS MADE." &&
+                    s.Text(20, 30, 14) == "Press any key.";
+    });
+    t.keys.Press(" ");
+  }
+  t.Run();
+  EXPECT_EQ(notice_seen, c.notice);
+  EXPECT_EQ(t.st().WordList[1], "");
+  EXPECT_EQ(t.st().GridWords[1], "");
+  EXPECT_EQ(t.st().PuzzlePresent, 0);
+  if (c.notice) {
+    EXPECT_EQ(t.st().WordCount, 0);
+  }
+  EXPECT_TRUE(t.keys.Finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EndOfList,
+                         testing::Values(EndCase{"SlashFirst", "", "/", true},
+                                         EndCase{"CatSlash", "cat", "/", true},
+                                         EndCase{"CatTilde", "cat", "~", false},
+                                         EndCase{"TildeFirst", "", "~", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EnterWords, EndingTheListHandsItToTheGeneratorWithOneAboveTheCount) {
+  EntryScreen t;
+  t.keys.Type("cat").Press(key::Enter).Type("dog").Press(key::Enter);
+  t.keys.Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(t.st().WordCount, 3);
+    EXPECT_EQ(Trimmed(s.RowText(1)), WindowLine(1, "CAT"));
+    EXPECT_EQ(Trimmed(s.RowText(2)), WindowLine(2, "DOG"));
+  });
+  t.keys.Type("eel").Press("/");
+  t.Run();
+  // The generator took the one off: two words, EEL dropped.
+  EXPECT_EQ(t.st().WordCount, 2);
+  EXPECT_EQ(t.st().GridWords[3], "");
+}
+
+// Display forms decide what is a duplicate; grid forms drop blanks and hyphens.
+TEST(EnterWords, DuplicatesAreJudgedByDisplayForm) {
+  EntryScreen t;
+  t.keys.Type("ice-cream").Press(key::Enter);
+  t.keys.Type("ICE-CREAM").Press(key::Enter).Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(Trimmed(s.RowText(22)), "YOU HAVE ALREADY ENTERED THAT WORD.");
+    EXPECT_EQ(s.At(22, 1).fg, 15);
+    EXPECT_EQ(Trimmed(s.RowText(20)).substr(0, 14), "TYPE WORD # 2 ");
+    EXPECT_EQ(Trimmed(s.RowText(2)), "");
+  });
+  // The first key of the next entry wipes the notice.
+  t.keys.Type("i").Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(Trimmed(s.RowText(22)), WithEndMark(" I"));
+  });
+  t.keys.Type("cecream").Press(key::Enter);
+  t.keys.Type("ice cream").Press(key::Enter).Type("ICE CREAM").Press(key::Enter);
+  t.keys.Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(Trimmed(s.RowText(22)), "YOU HAVE ALREADY ENTERED THAT WORD.");
+    const auto& st = t.st();
+    EXPECT_EQ(st.WordList[1], "ICE-CREAM");
+    EXPECT_EQ(st.GridWords[1], "ICECREAM");
+    EXPECT_EQ(st.WordList[2], "ICECREAM");
+    EXPECT_EQ(st.GridWords[2], "ICECREAM");
+    EXPECT_EQ(st.WordList[3], "ICE CREAM");
+    EXPECT_EQ(st.GridWords[3], "ICECREAM");
+    EXPECT_EQ(st.WordCount, 4);
+  });
+  // After a refused duplicate "/" ends the list at once.
+  t.keys.Press("/");
+  t.Run();
+  EXPECT_EQ(t.st().WordCount, 3);
+}
+
+TEST(EnterWords, TrailingAndInnerBlanksAndHyphensLeaveTheGridForm) {
+  EntryScreen t;
+  const char* typed[] = {"cat-", "cat ", "a - b", "x-ray"};
+  const char* grid[] = {"CAT", "CAT", "AB", "XRAY"};
+  for (const char* word : typed) t.keys.Type(word).Press(key::Enter);
+  t.keys.Then([&](const ScreenBuffer&) {
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(t.st().GridWords[i + 1], grid[i]) << typed[i];
+    EXPECT_EQ(t.st().WordList[2], "CAT ");
+  });
+  t.keys.Press("~");
+  t.Run();
+}
+
+TEST(EnterWords, AnEntryOfOnlyBlanksAndHyphensIsRefused) {
+  EntryScreen t;
+  t.keys.Type(" - -").Press(key::Enter).Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(Trimmed(s.RowText(22)), "A WORD NEEDS AT LEAST ONE LETTER OR DIGIT.");
+    EXPECT_EQ(s.At(22, 1).fg, 15);
+    EXPECT_EQ(Trimmed(s.RowText(20)).substr(0, 14), "TYPE WORD # 1 ");
+    EXPECT_EQ(Trimmed(s.RowText(1)), "");
+    EXPECT_EQ(t.st().WordList[1], "");
+    EXPECT_EQ(t.st().GridWords[1], "");
+  });
+  t.keys.Type("owl").Press(key::Enter).Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(Trimmed(s.RowText(1)), WindowLine(1, "OWL"));
+  });
+  t.keys.Press("~");
+  t.Run();
+}
+
+TEST(EnterWords, TheSeventyEighthCharacterEndsTheEntry) {
+  EntryScreen t;
+  std::string word;
+  for (int i = 0; i < 78; ++i) word += static_cast<char>('A' + i % 26);
+  t.keys.Type(word).Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(t.st().WordList[1], word);
+    // The window line is cut at column 80 and does not run into row 2.
+    EXPECT_EQ(s.RowText(1), (" 1 " + word).substr(0, 80));
+    EXPECT_EQ(Trimmed(s.RowText(2)), "");
+    EXPECT_EQ(Trimmed(s.RowText(20)).substr(0, 14), "TYPE WORD # 2 ");
+  });
+  t.keys.Press("~");
+  t.Run();
+}
+
+// "|" at entry 1: nothing to edit. The notice stays until the next key.
+TEST(EnterWords, EditKeyBeforeAnyWordShowsTheNoticeUntilTheNextKey) {
+  EntryScreen t;
+  t.keys.Press("|").Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(Trimmed(s.RowText(24)), std::string(19, ' ') + "THERE ARE NO WORDS TO EDIT YET!");
+    EXPECT_EQ(Trimmed(s.RowText(20)), kPromptOne);
+  });
+  t.keys.Press(key::F1).Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(s.Text(24, 20, 31), "THERE ARE NO WORDS TO EDIT YET!");
+  });
+  t.keys.Type("o").Then([&](const ScreenBuffer& s) { EXPECT_EQ(s.Text(24, 20, 38), kHint); });
+  t.keys.Press("~");
+  t.Run();
+}
+
+// Letters typed before "|" at entry 1 are taken as the word, as Enter would take them.
+TEST(EnterWords, EditKeyAfterLettersAtEntryOneTakesTheWord) {
+  EntryScreen t;
+  t.keys.Type("cat").Press("|").Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(t.st().WordList[1], "CAT");
+    EXPECT_EQ(Trimmed(s.RowText(1)), WindowLine(1, "CAT"));
+    EXPECT_EQ(Trimmed(s.RowText(20)).substr(0, 14), "TYPE WORD # 2 ");
+    EXPECT_EQ(s.Text(24, 20, 31), "THERE ARE NO WORDS TO EDIT YET!");
+  });
+  t.keys.Press("~");
+  t.Run();
+}
+
+// At a later entry "|" drops the letters typed and opens the editor; back at the same number.
+TEST(EnterWords, EditKeyLaterDropsTheLettersAndOpensTheEditor) {
+  EntryScreen t;
+  t.keys.Type("cat").Press(key::Enter).Type("dog").Press(key::Enter);
+  t.keys.Type("ow").Press("|").Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(Trimmed(s.RowText(23)), "CHANGE WHICH WORD (1 TO 2 ) or 0 (ZERO) TO EXIT:");
+    EXPECT_EQ(Trimmed(s.RowText(1)), WindowLine(1, "CAT"));
+  });
+  t.keys.Type("0").Press(key::Enter).Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(Trimmed(s.RowText(20)).substr(0, 14), "TYPE WORD # 3 ");
+    EXPECT_EQ(Trimmed(s.RowText(2)), WindowLine(2, "DOG"));
+    EXPECT_EQ(Trimmed(s.RowText(22)), "");
+    EXPECT_EQ(t.st().GridWords[3], "");
+  });
+  t.keys.Press("~");
+  t.Run();
+}
+
+// Deleting a word from the entry screen lowers the entry number.
+TEST(EnterWords, DeletingAWordWhileTypingLowersTheEntryNumber) {
+  EntryScreen t;
+  for (const char* w : {"ant", "bee", "cow"}) t.keys.Type(w).Press(key::Enter);
+  t.keys.Press("|").Type("2").Press(key::Enter).Press("1").Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(Trimmed(s.RowText(20)).substr(0, 14), "TYPE WORD # 3 ");
+    EXPECT_EQ(Trimmed(s.RowText(1)), WindowLine(1, "ANT"));
+    EXPECT_EQ(Trimmed(s.RowText(2)), WindowLine(2, "COW"));
+    EXPECT_EQ(Trimmed(s.RowText(3)), "");
+    EXPECT_EQ(t.st().GridWords[2], "COW");
+  });
+  t.keys.Press("~");
+  t.Run();
+}
+
+struct CapacityCase {
+  const char* name;
+  bool last_is_word;  // the 201st entry is a word, else "/"
+  const char* answer;
+  int words_after;    // WordCount when EnterWords has returned
+  bool generated;     // the list went to the generator
+};
+
+class Capacity : public testing::TestWithParam<CapacityCase> {};
+
+TEST_P(Capacity, TheQuestionAfterTheLastEntryDecides) {
+  const CapacityCase& c = GetParam();
+  EntryScreen t;
+  for (int i = 1; i <= 200; ++i) t.keys.Type(WordName(i)).Press(key::Enter);
+  if (c.last_is_word)
+    t.keys.Type("last").Press(key::Enter);
+  else
+    t.keys.Press("/");
+  bool asked = false;
+  t.keys.Then([&](const ScreenBuffer& s) {
+    asked = true;
+    EXPECT_EQ(t.keys.Beeps(), 1);
+    EXPECT_EQ(s.Text(10, 20, 50), "THE PROGRAM MAXIMUM OF 201 WORDS HAS BEEN REACHED.");
+    EXPECT_EQ(Trimmed(s.Text(12, 20, 61)), "<0> ABORT CREATION OF THE PUZZLE");
+    EXPECT_EQ(Trimmed(s.Text(13, 20, 61)), "<1> MAKE A PUZZLE WITH THE WORDS ALRERADY ENTERED");
+    EXPECT_EQ(t.st().WordList[201], c.last_is_word ? "LAST" : "");
+  });
+  t.keys.Press(c.answer);
+  t.Run();
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(t.st().WordCount, c.words_after);
+  EXPECT_EQ(t.st().LastKey, c.generated ? "/" : "~");
+  EXPECT_TRUE(t.keys.Finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Capacity,
+                         testing::Values(CapacityCase{"WordThenMake", true, "1", 201, true},
+                                         CapacityCase{"WordThenAbort", true, "0", 201, false},
+                                         CapacityCase{"SlashThenMake", false, "1", 200, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadWordEntry, KeysTypedAheadAreKeptAndTheEndKeyIsNotStored) {
+  TestApp t;
+  t.con.ClearScreen();
+  t.keys.TypeAhead({"d", "o", "g", "|"});
+  std::string text = "OLD";
+  EXPECT_EQ(ReadWordEntry(t.app, text, 78, 1, 22), "|");
+  EXPECT_EQ(text, "DOG");
+  EXPECT_EQ(t.keys.Waits(), 1);
+}
+
+}  // namespace
+}  // namespace gq
