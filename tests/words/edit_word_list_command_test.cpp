@@ -1,6 +1,8 @@
 // Menu choice 3 and menu choice 1 end to end through the scripted console.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "console/keys.h"
 #include "shell/commands.h"
 #include "support/test_app.h"
@@ -75,15 +77,77 @@ TEST(EditWordListCommand, DecliningOrLeavingUnchangedKeepsThePuzzleExactly) {
   }
 }
 
-TEST(EditWordListCommand, AChangedListClearsTheGridsAndIsRemade) {
+// The letters of a word in the grid, whichever way round the generator left it.
+bool SameLetters(std::string grid, const std::string& word) {
+  if (grid == word) return true;
+  std::reverse(grid.begin(), grid.end());
+  return grid == word;
+}
+
+TEST(EditWordListCommand, AChangedListIsRemadeFromItsRebuiltGridForms) {
   Present t;
   t.keys.Press("1").Press("2").Type("dog").Press(key::Enter).Press("0");
   EditWordListCommand(t.app);
   const auto& st = t.app.st;
   EXPECT_EQ(st.WordCount, 4);
+  EXPECT_EQ(st.PuzzleRefused, 0);
+  EXPECT_EQ(st.PuzzlePresent, 1);
+  EXPECT_EQ(st.PuzzleSaved, 0);
+  const char* sorted[] = {"ANT", "BEE", "COW", "DOG"};
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(st.WordList[i], sorted[i - 1]);
+    // Every grid form is a whole word again, not the two-letter stubs the puzzle had.
+    EXPECT_EQ(st.GridWords[i].size(), 3u) << i;
+    EXPECT_TRUE(std::any_of(std::begin(sorted), std::end(sorted),
+                            [&](const char* w) { return SameLetters(st.GridWords[i], w); }))
+        << st.GridWords[i];
+  }
   EXPECT_NE(st.PuzzleLines[1], "OLD LINE");
   EXPECT_NE(st.SolutionMarkLines[2], "OLD MARKS");
-  EXPECT_FALSE(st.CellLinks[2][2] == 4 && st.CellEnds[1][1] == 17);
+}
+
+// 200 words of 12 letters: one more word of that length needs more than 100 rows.
+struct NearTheRowLimit : Present {
+  NearTheRowLimit() {
+    auto& st = app.st;
+    for (int i = 1; i <= 200; ++i) {
+      std::string word = "WORDLIST";
+      for (int n = i, d = 0; d < 4; ++d, n /= 26) word += static_cast<char>('A' + n % 26);
+      st.WordList[i] = word;
+      st.GridWords[201 - i] = std::string(word.rbegin(), word.rend());  // generator order
+    }
+    st.WordCount = 200;
+    st.PuzzleSaved = 1;
+  }
+};
+
+TEST(EditWordListCommand, ARefusedRemakePutsThePuzzleBackAsItWas) {
+  NearTheRowLimit t;
+  const PuzzleState before = t.app.st;
+  t.keys.Press("1").Press("2").Type("abcdefghijkl").Press(key::Enter).Press("0");
+  bool refused_seen = false;
+  t.keys.Then([&](const ScreenBuffer& s) {
+    refused_seen = Trimmed(s.RowText(12)).find("PUZZLE LINES HAS BEEN REACHED.") != std::string::npos;
+  });
+  t.keys.Press(" ");
+  EditWordListCommand(t.app);
+  EXPECT_TRUE(refused_seen);
+  const auto& st = t.app.st;
+  EXPECT_EQ(st.PuzzleRefused, 1);
+  EXPECT_EQ(st.WordCount, 200);
+  EXPECT_EQ(st.WordList, before.WordList);
+  EXPECT_EQ(st.GridWords, before.GridWords);
+  EXPECT_EQ(st.GridCols, 3);
+  EXPECT_EQ(st.GridRows, 3);
+  EXPECT_EQ(st.CellLetter, before.CellLetter);
+  EXPECT_EQ(st.CellEnds, before.CellEnds);
+  EXPECT_EQ(st.CellLinks, before.CellLinks);
+  EXPECT_EQ(st.PuzzleLines, before.PuzzleLines);
+  EXPECT_EQ(st.SolutionLetterLines, before.SolutionLetterLines);
+  EXPECT_EQ(st.SolutionMarkLines, before.SolutionMarkLines);
+  EXPECT_EQ(st.PuzzlePresent, 1);
+  EXPECT_EQ(st.PuzzleSaved, 1);
+  EXPECT_TRUE(t.keys.Finished());
 }
 
 TEST(EditWordListCommand, DeletingEveryWordKeepsTheOldPuzzle) {
@@ -111,11 +175,33 @@ TEST(CreateNewPuzzle, FromTheMenuThroughNameAndWordsToTheGenerator) {
     EXPECT_EQ(Trimmed(s.RowText(12)), "");  // the name screen was cleared
   });
   t.keys.Type("lion").Press(key::Enter).Type("tiger").Press(key::Enter).Press("/");
+  t.keys.Then([&](const ScreenBuffer& s) { EXPECT_EQ(s.Text(5, 30, 4), "MENU"); });
   t.keys.Press("0");                                  // back at the menu: quit
   t.keys.Press("1");                                  // unsaved work: yes, quit anyway
   MainLoop(t.app);
-  EXPECT_EQ(t.app.st.PuzzleName, "ZOO");
-  EXPECT_EQ(t.app.st.WordCount, 2);
+  const auto& st = t.app.st;
+  EXPECT_EQ(st.PuzzleName, "ZOO");
+  EXPECT_EQ(st.WordCount, 2);
+  EXPECT_EQ(st.PuzzlePresent, 1);
+  EXPECT_EQ(st.PuzzleSaved, 0);
+  EXPECT_EQ(st.WordList[1], "LION");
+  EXPECT_EQ(st.WordList[2], "TIGER");
+  EXPECT_FALSE(st.PuzzleLines[1].empty());
+  EXPECT_TRUE(t.keys.Finished());
+}
+
+TEST(CreateNewPuzzle, AbandoningTheWordsLeavesNoPuzzle) {
+  TestApp t;
+  t.app.st.PuzzlePresent = 1;  // a saved puzzle from before
+  t.keys.Press("1").Type("zoo").Press(key::Enter).Press("1");
+  t.keys.Type("lion").Press(key::Enter).Press("~");
+  t.keys.Press("4").Then([&](const ScreenBuffer& s) {  // print: there is nothing to print
+    EXPECT_EQ(s.Text(12, 10, 48), "NO PUZZLE HAS BEEN CREATED OR LOADED INTO MEMORY");
+  });
+  t.keys.Press(" ").Press("0");
+  MainLoop(t.app);
+  EXPECT_EQ(t.app.st.PuzzlePresent, 0);
+  EXPECT_TRUE(t.keys.Finished());
 }
 
 }  // namespace
