@@ -1,14 +1,15 @@
 // The file system calls for puzzle files, with their errno turned into statuses.
 #include "files/disk.h"
 
-#include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 
 #include "shell/app.h"
 
@@ -110,7 +111,8 @@ Disk::Save Disk::BeginSave(const std::filesystem::path& dir, const std::string& 
   return Save(*this, dir, name);
 }
 
-Disk::Save::Save(Disk& disk, std::filesystem::path dir, std::string name) : disk_(disk), dir_(std::move(dir)) {
+Disk::Save::Save(Disk& disk, std::filesystem::path dir, std::string name)
+    : disk_(disk), dir_(std::move(dir)) {
   target_ = dir_ / name;
   std::error_code ec;
   // Saving over a link writes the file it points to, so the link stays a link.

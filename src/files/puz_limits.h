@@ -8,9 +8,9 @@
 
 namespace gq {
 
-inline constexpr int kFileColumns = 25;          // cells written per grid row
-inline constexpr int kMaxFileGridCols = 26;      // a grown grid may use a 26th column
-inline constexpr int kMaxFileGridRows = 99;      // the generator refuses 100 rows
+inline constexpr int kFileColumns = 25;      // cells written per grid row
+inline constexpr int kMaxFileGridCols = 26;  // a grown grid may use a 26th column
+inline constexpr int kMaxFileGridRows = 99;  // the generator refuses 100 rows
 inline constexpr std::size_t kMaxNameLength = 60;
 inline constexpr std::size_t kMaxWordLength = 78;
 // Solution lines carry backspaces for over-printing, so they run far longer than

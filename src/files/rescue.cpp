@@ -31,9 +31,12 @@ std::string UpperCase(std::string text) {
 
 const char* Why(DiskStatus status) {
   switch (status) {
-    case DiskStatus::WriteProtected: return "the directory cannot be written";
-    case DiskStatus::Full: return "the disk is full";
-    default: return "a disk error";
+    case DiskStatus::WriteProtected:
+      return "the directory cannot be written";
+    case DiskStatus::Full:
+      return "the disk is full";
+    default:
+      return "a disk error";
   }
 }
 

@@ -1,11 +1,12 @@
 // The file-name prompt: the listing above it and the letters typed into it.
+#include "files/file_name_prompt.h"
+
 #include <gtest/gtest.h>
 
 #include "console/cp437.h"
 #include "console/keys.h"
 #include "files/directory_listing.h"
 #include "files/disk.h"
-#include "files/file_name_prompt.h"
 #include "files/puzzle_fixture.h"
 #include "support/test_app.h"
 
@@ -26,8 +27,7 @@ TEST(DirectoryListing, CellsOfEighteenColumnsFourToALine) {
   t.app.st.FilePurpose = "to load:";
   t.keys.Then([&](const ScreenBuffer&) {
     EXPECT_EQ(Trimmed(t.Row(1)), t.app.WorkDir.string());
-    EXPECT_EQ(t.Text(2, 1, 72),
-              "ALPHA   .puz      beta    .PUZ      DELTA   .Puz      EPS     .puz      ");
+    EXPECT_EQ(t.Text(2, 1, 72), "ALPHA   .puz      beta    .PUZ      DELTA   .Puz      EPS     .puz      ");
     EXPECT_EQ(Trimmed(t.Row(3)), "GAMMA   .puz");
     std::string free_line = Trimmed(t.Row(4));
     ASSERT_GE(free_line.size(), 14u);
@@ -45,7 +45,8 @@ TEST(DirectoryListing, CellsOfEighteenColumnsFourToALine) {
 }
 
 TEST(DirectoryListing, NamesThePromptCannotTypeAreLeftOut) {
-  for (const char* name : {"A.puz", "abcdefgh.puz", ".puz", "X.PUZ"}) EXPECT_TRUE(IsPuzzleFileName(name)) << name;
+  for (const char* name : {"A.puz", "abcdefgh.puz", ".puz", "X.PUZ"})
+    EXPECT_TRUE(IsPuzzleFileName(name)) << name;
   for (const char* name : {"abcdefghi.puz", "A1.puz", "A B.puz", "A.puzz", "A.txt", "puz", "A-B.puz"})
     EXPECT_FALSE(IsPuzzleFileName(name)) << name;
   EXPECT_EQ(ListingCell("MINE.puz"), "MINE    .puz      ");

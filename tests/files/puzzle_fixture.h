@@ -42,16 +42,16 @@ inline void ThreeWordPuzzle(PuzzleState& st) {
   put(3, 4, "U", 16, 0);
   const std::string bs(1, '\b');
   st.SolutionMarkLines[1] = " ___" + bs + bs + bs + "   ___" + bs + bs + bs + "   _" + bs + "            ";
-  st.SolutionLetterLines[1] = " ___" + bs + bs + bs + bs + "[C  ___" + bs + bs + bs + "A  T" + bs + "_]" + bs +
-                              "  +  +  ";
+  st.SolutionLetterLines[1] =
+      " ___" + bs + bs + bs + bs + "[C  ___" + bs + bs + bs + "A  T" + bs + "_]" + bs + "  +  +  ";
   st.SolutionMarkLines[2] = "          _" + bs + "      ";
   st.SolutionLetterLines[2] = " +  +  +  " + bs + "|D|" + bs + "  +  ";
   st.SolutionMarkLines[3] = "         " + bs + "| |" + bs + bs + "      ";
   st.SolutionLetterLines[3] = " +  +  +  " + bs + "|O|" + bs + "  +  ";
-  st.SolutionMarkLines[4] = " ___" + bs + bs + bs + "   ___" + bs + bs + bs + "   _" + bs + "   " + bs + "| |" +
-                            bs + bs + "      ";
-  st.SolutionLetterLines[4] = " ___" + bs + bs + bs + bs + "[E  ___" + bs + bs + bs + "M  U" + bs + "_]" + bs +
-                              "  _" + bs + bs + "|G|" + bs + "  +  ";
+  st.SolutionMarkLines[4] =
+      " ___" + bs + bs + bs + "   ___" + bs + bs + bs + "   _" + bs + "   " + bs + "| |" + bs + bs + "      ";
+  st.SolutionLetterLines[4] = " ___" + bs + bs + bs + bs + "[E  ___" + bs + bs + bs + "M  U" + bs + "_]" +
+                              bs + "  _" + bs + bs + "|G|" + bs + "  +  ";
   st.SolutionMarkLines[5] = "               ";
   st.SolutionLetterLines[5] = " ";
   st.PuzzleLines[1] = "C  A  T  Q  W  ";

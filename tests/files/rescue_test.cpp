@@ -1,4 +1,6 @@
 // The rescue copy of an unsaved puzzle written when the program is stopped.
+#include "files/rescue.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 #include "files/puz_reader.h"
 #include "files/puz_writer.h"
 #include "files/puzzle_fixture.h"
-#include "files/rescue.h"
 #include "support/test_app.h"
 
 namespace gq {

@@ -1,7 +1,6 @@
 // The save command: its screens, the file it writes, and every way a save can fail
 // without losing the puzzle or the file already on the disk.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>

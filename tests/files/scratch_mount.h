@@ -27,8 +27,8 @@ class ScratchMount {
 
   bool Mounted() const { return mounted_; }
   bool MakeReadOnly() {
-    return mounted_ && mount("tmpfs", dir_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
-                             nullptr) == 0;
+    return mounted_ &&
+           mount("tmpfs", dir_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
   }
 
  private:
