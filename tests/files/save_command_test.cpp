@@ -68,6 +68,16 @@ TEST_F(SaveCommandTest, ReplacesAnExistingFileAndKeepsItsPermissions) {
   EXPECT_EQ(DirectoryNames(Dir()), std::vector<std::string>{"OLD.puz"});
 }
 
+TEST_F(SaveCommandTest, SavingOverALinkWritesTheFileItPointsTo) {
+  fs::create_directory(Dir() / "store");
+  test::WriteBytes(Dir() / "store" / "REAL.puz", kOldBytes);
+  fs::create_symlink("store/REAL.puz", Dir() / "LINKED.puz");
+  SaveAs("linked");
+  SaveCommand(t.app);
+  EXPECT_TRUE(fs::is_symlink(Dir() / "LINKED.puz"));
+  EXPECT_EQ(test::ReadBytes(Dir() / "store" / "REAL.puz"), WritePuzzleFile(t.app.st));
+}
+
 TEST_F(SaveCommandTest, AnEmptyNameSavesToDotPuz) {
   SaveAs("");
   SaveCommand(t.app);
