@@ -91,7 +91,8 @@ void EnterWords(App& app) {
             WriteNothingToEdit(app);
             nothing_to_edit = true;
           } else {
-            EditFromEntry(app);  // may delete a word, which lowers k
+            st.GridWords[k].clear();  // the letters typed before "|" are dropped
+            EditFromEntry(app);       // may delete a word, which lowers k
             con.ClearScreen();
             ShowListWindow(app, k - 1);
           }

@@ -1,11 +1,12 @@
 // The letter editor: caret moves, insertion before the caret, Del under it, the length limit.
+#include "words/edit_letters.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "console/keys.h"
 #include "support/test_app.h"
-#include "words/edit_letters.h"
 #include "words_fixture.h"
 
 namespace gq {
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         LetterCase{"DelOnTheEndMarkDoesNothing", "CAT", {R, R, R, D}, "CAT", 5, false},
         LetterCase{"DelTheOnlyLetterEmptiesTheWord", "A", {D}, "", 2, true},
         LetterCase{"BlankAndHyphenAreLetters", "ICECREAM", {R, R, R, " "}, "ICE CREAM", 6, true},
-        LetterCase{"OtherKeysDoNothing", "CAT", {key::Backspace, key::Up, key::F1, ".", "/"}, "CAT", 2, false},
+        LetterCase{
+            "OtherKeysDoNothing", "CAT", {key::Backspace, key::Up, key::F1, ".", "/"}, "CAT", 2, false},
         LetterCase{"KeypadDigitsAreInserted", "CAT", {"6"}, "6CAT", 3, true},
         LetterCase{"EditedBackCountsAsChanged", "CAT", {R, "x", L, D}, "CAT", 3, true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -74,8 +76,9 @@ TEST(WriteEditInstructions, TwoRowsWithTheKeysHighlighted) {
   TestApp t;
   t.con.ClearScreen();
   WriteEditInstructions(t.app, 19);
-  EXPECT_EQ(Trimmed(t.Row(19)), "MOVE ^ TO LETTER TO BE CHANGED WITH <" + std::string(1, cp437::kArrowLeft) + "> OR <" +
-                                    std::string(1, cp437::kArrowRight) + "> THEN TYPE NEW LETTER, OR");
+  EXPECT_EQ(Trimmed(t.Row(19)), "MOVE ^ TO LETTER TO BE CHANGED WITH <" + std::string(1, cp437::kArrowLeft) +
+                                    "> OR <" + std::string(1, cp437::kArrowRight) +
+                                    "> THEN TYPE NEW LETTER, OR");
   EXPECT_EQ(Trimmed(t.Row(20)), "       DELETE WITH <DEL>.  PRESS <ENTER> WHEN CHANGES ARE DONE.");
   EXPECT_EQ(t.Fg(19, 6), 12);   // ^
   EXPECT_EQ(t.Fg(19, 38), 14);  // left arrow

@@ -98,9 +98,9 @@ TEST(EditWordListCommand, AChangedListIsRemadeFromItsRebuiltGridForms) {
     EXPECT_EQ(st.WordList[i], sorted[i - 1]);
     // Every grid form is a whole word again, not the two-letter stubs the puzzle had.
     EXPECT_EQ(st.GridWords[i].size(), 3u) << i;
-    EXPECT_TRUE(std::any_of(std::begin(sorted), std::end(sorted),
-                            [&](const char* w) { return SameLetters(st.GridWords[i], w); }))
-        << st.GridWords[i];
+    EXPECT_TRUE(std::any_of(std::begin(sorted), std::end(sorted), [&](const char* w) {
+      return SameLetters(st.GridWords[i], w);
+    })) << st.GridWords[i];
   }
   EXPECT_NE(st.PuzzleLines[1], "OLD LINE");
   EXPECT_NE(st.SolutionMarkLines[2], "OLD MARKS");
@@ -168,16 +168,16 @@ TEST(EditWordListCommand, DeletingEveryWordKeepsTheOldPuzzle) {
 
 TEST(CreateNewPuzzle, FromTheMenuThroughNameAndWordsToTheGenerator) {
   TestApp t;
-  t.keys.Press("1");                                  // main menu
-  t.keys.Type("zoo").Press(key::Enter).Press("1");    // name, confirmed
+  t.keys.Press("1");                                // main menu
+  t.keys.Type("zoo").Press(key::Enter).Press("1");  // name, confirmed
   t.keys.Then([&](const ScreenBuffer& s) {
     EXPECT_EQ(Trimmed(s.RowText(20)).substr(0, 14), "TYPE WORD # 1 ");
     EXPECT_EQ(Trimmed(s.RowText(12)), "");  // the name screen was cleared
   });
   t.keys.Type("lion").Press(key::Enter).Type("tiger").Press(key::Enter).Press("/");
   t.keys.Then([&](const ScreenBuffer& s) { EXPECT_EQ(s.Text(5, 30, 4), "MENU"); });
-  t.keys.Press("0");                                  // back at the menu: quit
-  t.keys.Press("1");                                  // unsaved work: yes, quit anyway
+  t.keys.Press("0");  // back at the menu: quit
+  t.keys.Press("1");  // unsaved work: yes, quit anyway
   MainLoop(t.app);
   const auto& st = t.app.st;
   EXPECT_EQ(st.PuzzleName, "ZOO");

@@ -1,9 +1,10 @@
 // The word entry screen: prompt, field, end keys, forms, duplicates, capacity and notices.
+#include "words/enter_words.h"
+
 #include <gtest/gtest.h>
 
 #include "console/keys.h"
 #include "support/test_app.h"
-#include "words/enter_words.h"
 #include "words/read_word_entry.h"
 #include "words_fixture.h"
 
@@ -45,9 +46,8 @@ TEST(EnterWords, PromptHintAndEchoWithTheirColours) {
     EXPECT_EQ(s.At(24, 50).fg, 14);  // F2
     EXPECT_EQ(s.At(24, 52).fg, 7);
   });
-  t.keys.Type("ca").Then([&](const ScreenBuffer& s) {
-    EXPECT_EQ(s.Text(22, 1, 5), WithEndMark(" CA") + " ");
-  });
+  t.keys.Type("ca").Then(
+      [&](const ScreenBuffer& s) { EXPECT_EQ(s.Text(22, 1, 5), WithEndMark(" CA") + " "); });
   t.keys.Press(key::Backspace).Then([&](const ScreenBuffer& s) {
     EXPECT_EQ(Trimmed(s.Text(22, 1, 10)), WithEndMark(" C"));
   });
@@ -75,9 +75,9 @@ TEST(EnterWords, MonochromeMakesNoColourChanges) {
 
 struct EndCase {
   const char* name;
-  const char* typed;     // before the end key
+  const char* typed;  // before the end key
   const char* end_key;
-  bool notice;           // the empty-list notice is shown
+  bool notice;  // the empty-list notice is shown
 };
 
 class EndOfList : public testing::TestWithParam<EndCase> {};
@@ -139,9 +139,7 @@ TEST(EnterWords, DuplicatesAreJudgedByDisplayForm) {
     EXPECT_EQ(Trimmed(s.RowText(2)), "");
   });
   // The first key of the next entry wipes the notice.
-  t.keys.Type("i").Then([&](const ScreenBuffer& s) {
-    EXPECT_EQ(Trimmed(s.RowText(22)), WithEndMark(" I"));
-  });
+  t.keys.Type("i").Then([&](const ScreenBuffer& s) { EXPECT_EQ(Trimmed(s.RowText(22)), WithEndMark(" I")); });
   t.keys.Type("cecream").Press(key::Enter);
   t.keys.Type("ice cream").Press(key::Enter).Type("ICE CREAM").Press(key::Enter);
   t.keys.Then([&](const ScreenBuffer& s) {
@@ -213,9 +211,8 @@ TEST(EnterWords, EditKeyBeforeAnyWordShowsTheNoticeUntilTheNextKey) {
     EXPECT_EQ(Trimmed(s.RowText(24)), std::string(19, ' ') + "THERE ARE NO WORDS TO EDIT YET!");
     EXPECT_EQ(Trimmed(s.RowText(20)), kPromptOne);
   });
-  t.keys.Press(key::F1).Then([&](const ScreenBuffer& s) {
-    EXPECT_EQ(s.Text(24, 20, 31), "THERE ARE NO WORDS TO EDIT YET!");
-  });
+  t.keys.Press(key::F1).Then(
+      [&](const ScreenBuffer& s) { EXPECT_EQ(s.Text(24, 20, 31), "THERE ARE NO WORDS TO EDIT YET!"); });
   t.keys.Type("o").Then([&](const ScreenBuffer& s) { EXPECT_EQ(s.Text(24, 20, 38), kHint); });
   t.keys.Press("~");
   t.Run();
@@ -256,12 +253,13 @@ TEST(EnterWords, EditKeyLaterDropsTheLettersAndOpensTheEditor) {
 TEST(EnterWords, DeletingAWordWhileTypingLowersTheEntryNumber) {
   EntryScreen t;
   for (const char* w : {"ant", "bee", "cow"}) t.keys.Type(w).Press(key::Enter);
-  t.keys.Press("|").Type("2").Press(key::Enter).Press("1").Then([&](const ScreenBuffer& s) {
+  t.keys.Type("ow").Press("|").Type("2").Press(key::Enter).Press("1").Then([&](const ScreenBuffer& s) {
     EXPECT_EQ(Trimmed(s.RowText(20)).substr(0, 14), "TYPE WORD # 3 ");
     EXPECT_EQ(Trimmed(s.RowText(1)), WindowLine(1, "ANT"));
     EXPECT_EQ(Trimmed(s.RowText(2)), WindowLine(2, "COW"));
     EXPECT_EQ(Trimmed(s.RowText(3)), "");
     EXPECT_EQ(t.st().GridWords[2], "COW");
+    EXPECT_EQ(t.st().GridWords[4], "");  // the dropped letters leave nothing behind
   });
   t.keys.Press("~");
   t.Run();
@@ -271,8 +269,8 @@ struct CapacityCase {
   const char* name;
   bool last_is_word;  // the 201st entry is a word, else "/"
   const char* answer;
-  int words_after;    // WordCount when EnterWords has returned
-  bool generated;     // the list went to the generator
+  int words_after;  // WordCount when EnterWords has returned
+  bool generated;   // the list went to the generator
 };
 
 class Capacity : public testing::TestWithParam<CapacityCase> {};

@@ -1,11 +1,12 @@
 // The word list window: its lines, its position fields and F1/F2 scrolling.
+#include "words/list_window.h"
+
 #include <gtest/gtest.h>
 
 #include "console/input.h"
 #include "console/keys.h"
 #include "support/test_app.h"
 #include "words/enter_words.h"
-#include "words/list_window.h"
 #include "words/read_word_entry.h"
 #include "words_fixture.h"
 
@@ -83,17 +84,16 @@ TEST_P(Scrolling, MovesTheWindowOneWordPerPressWithinTheList) {
   t.ExpectWindow(c.top_after, c.bottom_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, Scrolling,
-    testing::Values(ScrollCase{"FifteenWordsStayPut", 15, 15, 1, 1, 1, 15},
-                    ScrollCase{"SixteenAtTheEndF2DoesNothing", 16, 16, 0, 1, 2, 16},
-                    ScrollCase{"SixteenF1ReachesTheTop", 16, 16, 1, 0, 1, 15},
-                    ScrollCase{"SixteenSecondF1DoesNothing", 16, 16, 2, 0, 1, 15},
-                    ScrollCase{"FortyTwentyFiveUp", 40, 40, 25, 0, 1, 15},
-                    ScrollCase{"FortyFurtherUpDoesNothing", 40, 40, 30, 0, 1, 15},
-                    ScrollCase{"FortyUpThenDown", 40, 40, 30, 3, 4, 18},
-                    ScrollCase{"FortyDownStopsAtTheLastWord", 40, 38, 0, 5, 26, 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, Scrolling,
+                         testing::Values(ScrollCase{"FifteenWordsStayPut", 15, 15, 1, 1, 1, 15},
+                                         ScrollCase{"SixteenAtTheEndF2DoesNothing", 16, 16, 0, 1, 2, 16},
+                                         ScrollCase{"SixteenF1ReachesTheTop", 16, 16, 1, 0, 1, 15},
+                                         ScrollCase{"SixteenSecondF1DoesNothing", 16, 16, 2, 0, 1, 15},
+                                         ScrollCase{"FortyTwentyFiveUp", 40, 40, 25, 0, 1, 15},
+                                         ScrollCase{"FortyFurtherUpDoesNothing", 40, 40, 30, 0, 1, 15},
+                                         ScrollCase{"FortyUpThenDown", 40, 40, 30, 3, 4, 18},
+                                         ScrollCase{"FortyDownStopsAtTheLastWord", 40, 38, 0, 5, 26, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Scrolling, WhileAWordIsHalfTypedTheTextAndItsEchoCarryOn) {
   Typing t(20, 20);

@@ -1,10 +1,11 @@
 // Both word list editors: picking a word, deleting, editing, adding, and what they leave.
+#include "words/word_editor.h"
+
 #include <gtest/gtest.h>
 
 #include "console/keys.h"
 #include "support/test_app.h"
 #include "words/pick_word.h"
-#include "words/word_editor.h"
 #include "words_fixture.h"
 
 namespace gq {
@@ -172,7 +173,8 @@ struct InMemory : TestApp {
 TEST(EditWordList, DecliningTouchesNothing) {
   InMemory t;
   t.keys.Then([&](const ScreenBuffer& s) {
-    EXPECT_EQ(Trimmed(s.RowText(10)), "    IF YOU CHANGE THE WORD LIST, THE PUZZLE WILL BE REMADE.  CONTINUE?");
+    EXPECT_EQ(Trimmed(s.RowText(10)),
+              "    IF YOU CHANGE THE WORD LIST, THE PUZZLE WILL BE REMADE.  CONTINUE?");
     EXPECT_EQ(s.Text(12, 2, 10), "-> <0> = N");
     EXPECT_EQ(s.Text(13, 5, 9), "<1> = YES");
   });
@@ -265,10 +267,9 @@ TEST(EditWordList, WordZeroAndDoNothingLeaveTheListAlone) {
 
 TEST(EditWordList, AddsOneWordPerChoice) {
   InMemory t;
-  t.keys.Press("1").Press("2").Then([&](const ScreenBuffer& s) {
-    EXPECT_EQ(Trimmed(s.RowText(23)), "ENTER WORD OR </> TO EXIT:");
-  });
-  t.keys.Press(key::Enter);                             // empty: asked again
+  t.keys.Press("1").Press("2").Then(
+      [&](const ScreenBuffer& s) { EXPECT_EQ(Trimmed(s.RowText(23)), "ENTER WORD OR </> TO EXIT:"); });
+  t.keys.Press(key::Enter);                                              // empty: asked again
   t.keys.Type("--").Press(key::Enter).Then([&](const ScreenBuffer& s) {  // nothing to place
     EXPECT_EQ(Trimmed(s.RowText(22)), "A WORD NEEDS AT LEAST ONE LETTER OR DIGIT.");
     EXPECT_EQ(Trimmed(s.RowText(24)), "");
@@ -289,7 +290,8 @@ TEST(EditWordList, AddsOneWordPerChoice) {
 TEST(EditWordList, AddingToAFullListIsRefused) {
   InMemory t(kMaxWords);
   t.keys.Press("1").Press("2").Then([&](const ScreenBuffer& s) {
-    EXPECT_EQ(Trimmed(s.RowText(23)), "THE LIST HOLDS THE PROGRAM MAXIMUM OF 201 WORDS; NO WORD CAN BE ADDED.");
+    EXPECT_EQ(Trimmed(s.RowText(23)),
+              "THE LIST HOLDS THE PROGRAM MAXIMUM OF 201 WORDS; NO WORD CAN BE ADDED.");
     EXPECT_EQ(Trimmed(s.RowText(24)), "PRESS ANY KEY.");
   });
   t.keys.Press(" ").Press("0");
@@ -300,9 +302,8 @@ TEST(EditWordList, AddingToAFullListIsRefused) {
 
 TEST(EditWordList, TheWindowScrollsWhileTheNumberIsTyped) {
   InMemory t(40);
-  t.keys.Press("1").Press("1").Then([&](const ScreenBuffer& s) {
-    EXPECT_EQ(Trimmed(s.RowText(1)), WindowLine(26, WordName(26)));
-  });
+  t.keys.Press("1").Press("1").Then(
+      [&](const ScreenBuffer& s) { EXPECT_EQ(Trimmed(s.RowText(1)), WindowLine(26, WordName(26))); });
   t.keys.Type("1").Press(key::F1).Press(key::F1).Type("2").Then([&](const ScreenBuffer& s) {
     EXPECT_EQ(Trimmed(s.RowText(1)), WindowLine(24, WordName(24)));
     EXPECT_EQ(s.Text(22, 65, 5), "12   ");
