@@ -2,6 +2,7 @@
 // time-of-day seed, handed to start-up.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 #include "console/terminal.h"
@@ -31,7 +32,14 @@ std::filesystem::path PagesDir() {
 
 int main() {
   auto work_dir = std::filesystem::current_path();
-  gq::Terminal terminal;
+  std::optional<gq::Terminal> started;
+  try {
+    started.emplace();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gridquill: %s\n", e.what());
+    return 1;
+  }
+  gq::Terminal& terminal = *started;
   gq::Console console(terminal);
   gq::PrintFile printer(work_dir / "gridquill.prn");
   gq::SeededSource random(gq::TimeOfDaySeed());
@@ -45,6 +53,9 @@ int main() {
     status = 128 + stop.signal;
   } catch (const std::exception& e) {
     report = e.what();
+    status = 1;
+  } catch (...) {
+    report = "stopped by an unknown failure";
     status = 1;
   }
   terminal.Restore();
