@@ -1,9 +1,10 @@
 // The real program: the terminal, the print file, the current directory and a
 // time-of-day seed, handed to start-up.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <unistd.h>
 
 #include "console/terminal.h"
 #include "files/rescue.h"
@@ -63,8 +64,10 @@ int main() {
     std::string problem;
     std::string rescued = gq::RescueUnsavedPuzzle(app, problem);
     std::fprintf(stderr, "gridquill: %s\n", report.c_str());
-    if (!rescued.empty()) std::fprintf(stderr, "gridquill: the unsaved puzzle was written to %s\n", rescued.c_str());
-    if (!problem.empty()) std::fprintf(stderr, "gridquill: could not rescue the unsaved puzzle: %s\n", problem.c_str());
+    if (!rescued.empty())
+      std::fprintf(stderr, "gridquill: the unsaved puzzle was written to %s\n", rescued.c_str());
+    if (!problem.empty())
+      std::fprintf(stderr, "gridquill: could not rescue the unsaved puzzle: %s\n", problem.c_str());
   }
   return status;
 }

@@ -17,6 +17,8 @@ constexpr std::array<char32_t, 32> kLow = {
     U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC',
 };
 
+// clang-format off
+// One row of the table per line of the table per line
 constexpr std::array<char32_t, 128> kHigh = {
     // 128: accented letters
     U'\u00C7', U'\u00FC', U'\u00E9', U'\u00E2', U'\u00E4', U'\u00E0', U'\u00E5', U'\u00E7',
@@ -43,6 +45,7 @@ constexpr std::array<char32_t, 128> kHigh = {
     U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0',
 };
+// clang-format on
 
 // ASCII stand-ins, chosen by shape: arrows point, single lines stay '|' and '-'
 // (double horizontal ones '='), a vertical line with a stub to one side stays

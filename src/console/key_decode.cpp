@@ -24,15 +24,32 @@ struct FunctionKey {
 // Extended keys as a PC keyboard reports them: character 0 plus this scan code.
 // The keypad's corner keys (A1, A3, C1, C3) are Home, PgUp, End and PgDn there.
 const std::array<FunctionKey, 26> kFunctionKeys = {{
-    {KEY_UP, key::kScanUp},       {KEY_DOWN, key::kScanDown},    {KEY_LEFT, key::kScanLeft},
-    {KEY_RIGHT, key::kScanRight}, {KEY_PPAGE, key::kScanPgUp},   {KEY_NPAGE, key::kScanPgDn},
-    {KEY_DC, key::kScanDelete},   {KEY_IC, 82},                  {KEY_HOME, 71},
-    {KEY_END, 79},                {KEY_A1, 71},                  {KEY_A3, 73},
-    {KEY_C1, 79},                 {KEY_C3, 81},                  {KEY_F(1), key::kScanF1},
-    {KEY_F(2), key::kScanF2},     {KEY_F(3), 61},                {KEY_F(4), 62},
-    {KEY_F(5), 63},               {KEY_F(6), 64},                {KEY_F(7), 65},
-    {KEY_F(8), 66},               {KEY_F(9), 67},                {KEY_F(10), 68},
-    {KEY_F(11), static_cast<char>(133)}, {KEY_F(12), static_cast<char>(134)},
+    {KEY_UP, key::kScanUp},
+    {KEY_DOWN, key::kScanDown},
+    {KEY_LEFT, key::kScanLeft},
+    {KEY_RIGHT, key::kScanRight},
+    {KEY_PPAGE, key::kScanPgUp},
+    {KEY_NPAGE, key::kScanPgDn},
+    {KEY_DC, key::kScanDelete},
+    {KEY_IC, 82},
+    {KEY_HOME, 71},
+    {KEY_END, 79},
+    {KEY_A1, 71},
+    {KEY_A3, 73},
+    {KEY_C1, 79},
+    {KEY_C3, 81},
+    {KEY_F(1), key::kScanF1},
+    {KEY_F(2), key::kScanF2},
+    {KEY_F(3), 61},
+    {KEY_F(4), 62},
+    {KEY_F(5), 63},
+    {KEY_F(6), 64},
+    {KEY_F(7), 65},
+    {KEY_F(8), 66},
+    {KEY_F(9), 67},
+    {KEY_F(10), 68},
+    {KEY_F(11), static_cast<char>(133)},
+    {KEY_F(12), static_cast<char>(134)},
 }};
 
 DecodedKey Key(std::string k) { return {DecodedKey::Kind::kKey, std::move(k)}; }
@@ -42,7 +59,8 @@ DecodedKey Key(std::string k) { return {DecodedKey::Kind::kKey, std::move(k)}; }
 // multi-byte text ever reaches the program.
 DecodedKey FromUnicode(std::uint32_t ch) {
   for (int b = 128; b < 256; ++b)
-    if (cp437::ToUnicode(static_cast<std::uint8_t>(b)) == ch) return Key(std::string(1, static_cast<char>(b)));
+    if (cp437::ToUnicode(static_cast<std::uint8_t>(b)) == ch)
+      return Key(std::string(1, static_cast<char>(b)));
   return {};
 }
 

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -124,7 +124,7 @@ Terminal::Terminal() {
   too_small_ = LINES < kRows || COLS < kCols;
 
   // After curses has set up its own handlers, so ours are the ones in force.
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = RequestStop;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;  // other system calls carry on; ppoll() still wakes

@@ -25,21 +25,21 @@ TEST_P(Cp437Glyphs, LookAlikeAndStandIn) {
   EXPECT_EQ(cp437::ToAscii(static_cast<std::uint8_t>(c.byte)), c.ascii) << "byte " << c.byte;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Cp437Glyphs,
-    testing::Values(GlyphCase{0, U' ', ' '}, GlyphCase{32, U' ', ' '}, GlyphCase{'A', U'A', 'A'},
-                    GlyphCase{'~', U'~', '~'}, GlyphCase{1, U'\u263A', 'o'}, GlyphCase{7, U'\u2022', '*'},
-                    GlyphCase{24, U'\u2191', '^'}, GlyphCase{25, U'\u2193', 'v'},
-                    GlyphCase{26, U'\u2192', '>'}, GlyphCase{27, U'\u2190', '<'},
-                    GlyphCase{31, U'\u25BC', 'v'}, GlyphCase{127, U'\u2302', '^'},
-                    GlyphCase{128, U'\u00C7', 'C'}, GlyphCase{130, U'\u00E9', 'e'},
-                    GlyphCase{176, U'\u2591', '#'}, GlyphCase{179, U'\u2502', '|'},
-                    GlyphCase{180, U'\u2524', '|'}, GlyphCase{191, U'\u2510', '+'},
-                    GlyphCase{196, U'\u2500', '-'}, GlyphCase{197, U'\u253C', '+'},
-                    GlyphCase{205, U'\u2550', '='}, GlyphCase{218, U'\u250C', '+'},
-                    GlyphCase{219, U'\u2588', '#'}, GlyphCase{224, U'\u03B1', 'a'},
-                    GlyphCase{227, U'\u03C0', 'p'}, GlyphCase{241, U'\u00B1', '+'},
-                    GlyphCase{254, U'\u25A0', '#'}, GlyphCase{255, U'\u00A0', ' '}));
+INSTANTIATE_TEST_SUITE_P(Table, Cp437Glyphs,
+                         testing::Values(GlyphCase{0, U' ', ' '}, GlyphCase{32, U' ', ' '},
+                                         GlyphCase{'A', U'A', 'A'}, GlyphCase{'~', U'~', '~'},
+                                         GlyphCase{1, U'\u263A', 'o'}, GlyphCase{7, U'\u2022', '*'},
+                                         GlyphCase{24, U'\u2191', '^'}, GlyphCase{25, U'\u2193', 'v'},
+                                         GlyphCase{26, U'\u2192', '>'}, GlyphCase{27, U'\u2190', '<'},
+                                         GlyphCase{31, U'\u25BC', 'v'}, GlyphCase{127, U'\u2302', '^'},
+                                         GlyphCase{128, U'\u00C7', 'C'}, GlyphCase{130, U'\u00E9', 'e'},
+                                         GlyphCase{176, U'\u2591', '#'}, GlyphCase{179, U'\u2502', '|'},
+                                         GlyphCase{180, U'\u2524', '|'}, GlyphCase{191, U'\u2510', '+'},
+                                         GlyphCase{196, U'\u2500', '-'}, GlyphCase{197, U'\u253C', '+'},
+                                         GlyphCase{205, U'\u2550', '='}, GlyphCase{218, U'\u250C', '+'},
+                                         GlyphCase{219, U'\u2588', '#'}, GlyphCase{224, U'\u03B1', 'a'},
+                                         GlyphCase{227, U'\u03C0', 'p'}, GlyphCase{241, U'\u00B1', '+'},
+                                         GlyphCase{254, U'\u25A0', '#'}, GlyphCase{255, U'\u00A0', ' '}));
 
 TEST(Cp437, EveryByteButTheTwoBlanksHasAGlyphOfItsOwn) {
   std::set<char32_t> seen;
