@@ -38,19 +38,14 @@ wait_for 7 27 "->"
 expect_at 8 27 "  "
 pass "the marker follows the arrows"
 
-# The page viewer shows the page files that sit beside the program (or in
-# share/gridquill next to its bin/ when installed).
-bin_dir=$(dirname "$GQ_BIN")
-if [ -f "$bin_dir/tips.dat" ] || [ -f "$bin_dir/../share/gridquill/tips.dat" ]; then
-  send 8
-  wait_for 24 1 "<PGUP> SCROLL UP, <PGDN> SCROLL DOWN, <E>XIT TO MAIN MENU"
-  send E
-  wait_for 5 30 "MENU"
-  expect_at 7 27 "->"
-  pass "a text page and back"
-else
-  echo "SKIP: text page step: no page files beside $GQ_BIN (the page viewer is not built yet)"
-fi
+# "8" shows a text page; E (typed in lower case here) goes back to the menu.
+send 8
+wait_for 24 15 "<PGUP> SCROLL UP, <PGDN> SCROLL DOWN, <E>XIT TO MAIN MENU"
+screen | grep -qF "WHY THIS PROGRAM IS THE BEST OF ITS KIND" || fail "the page has no title"
+send e
+wait_for 5 30 "MENU"
+expect_at 7 27 "->"
+pass "a text page and back"
 
 send 0
 wait_for_exit
