@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "shell/state.h"
+
 namespace gq {
 
 struct GeneratorState {
@@ -30,6 +32,13 @@ struct GeneratorState {
   int StepRow = 0;
   int DirectionCode = 0;  // 0..3, set when a word is written
   int Crossed = 0;
+
+  // A byte copy of CellLetter (0 for a free cell) that the fit test reads: it fits in the
+  // first-level cache where the grid of strings does not. Placement writes both.
+  std::array<std::array<char, kMaxRow + 1>, kMaxCol + 1> Letters{};
 };
+
+// Copies CellLetter into gen.Letters (a cell of more than one character matches no letter).
+void LoadLetters(const PuzzleState& st, GeneratorState& gen);
 
 }  // namespace gq

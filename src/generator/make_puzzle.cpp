@@ -2,6 +2,8 @@
 #include "generator/make_puzzle.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "generator/generator_state.h"
 #include "generator/grid_size.h"
@@ -61,24 +63,37 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
   app.con.WriteLine(NumberText(i));
 
   gen.AttemptCount = 0;
+  // The word is turned round after every try, so that once placed it holds the reverse of
+  // what was written. Rather than reversing the stored word each time, both orientations
+  // are kept and the stored word is left as the turns would have left it.
+  std::string& stored = st.GridWords[static_cast<size_t>(i)];
+  std::string turned(stored.rbegin(), stored.rend());
+  const std::string_view orientation[2] = {stored, turned};
+  int current = 0;
+  auto settle = [&] {
+    if (current == 1) stored.swap(turned);
+  };
   for (;;) {
-    // One attempt: the word as it stands, then reversed. It is turned after every try, so
-    // once placed it holds the reverse of what was written into the grid.
-    TryDirection(app, gen, gen.CurrentDirection);
-    ReverseWord(app, i);
+    // One attempt: the word as it stands, then reversed.
+    TryLetters(app, gen, gen.CurrentDirection, orientation[current]);
+    current ^= 1;
     if (gen.PlaceFailed == 1) {
-      TryDirection(app, gen, gen.CurrentDirection);
-      ReverseWord(app, i);
+      TryLetters(app, gen, gen.CurrentDirection, orientation[current]);
+      current ^= 1;
     }
     gen.AttemptCount += 1;
 
     if (gen.PlaceFailed == 0) {
       gen.DirectionUsed[static_cast<size_t>(gen.CurrentDirection)] = 1;
+      settle();
       return true;
     }
     // The first word always goes in (an empty grid at least as high as the word), so
     // only later words grow the grid.
-    if (i != 1 && gen.AttemptCount == 2 * st.GridRows * st.GridCols && !GrowGrid(st, gen)) return false;
+    if (i != 1 && gen.AttemptCount == 2 * st.GridRows * st.GridCols && !GrowGrid(st, gen)) {
+      settle();
+      return false;
+    }
     if (!fixed_direction) gen.CurrentDirection = gen.CurrentDirection % 4 + 1;
   }
 }
@@ -133,6 +148,7 @@ void MakePuzzle(App& app) {
   gen.RotationDirection = RandomUpTo(app, 4);
   gen.ReverseToggle = RandomUpTo(app, 2);
   st.ClearGrids();
+  gen.Letters = {};
 
   for (int i = 1; i <= n; ++i) {
     if (!PlaceWord(app, gen, i)) {

@@ -52,10 +52,13 @@ bool InGrid(const PuzzleState& st, int col, int row) {
 }  // namespace
 
 void TryDirection(App& app, GeneratorState& gen, int d) {
+  TryLetters(app, gen, d, app.st.GridWords[static_cast<size_t>(gen.CurrentWord)]);
+}
+
+void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
   PuzzleState& st = app.st;
   DrawStart(app, gen, d);
 
-  const std::string& word = st.GridWords[static_cast<size_t>(gen.CurrentWord)];
   const int len = gen.WordLength;
   gen.Crossed = 0;
   gen.FitTestCount += 1.0f;
@@ -69,12 +72,13 @@ void TryDirection(App& app, GeneratorState& gen, int d) {
     return;
   }
 
+  const char* letters = word.data();
   int col = gen.StartCol;
   int row = gen.StartRow;
   for (int k = 0; k < len; ++k) {
-    const std::string& cell = st.CellLetter[static_cast<size_t>(col)][static_cast<size_t>(row)];
-    if (!cell.empty()) {
-      if (cell.size() != 1 || cell[0] != word[static_cast<size_t>(k)]) {
+    const char cell = gen.Letters[static_cast<size_t>(col)][static_cast<size_t>(row)];
+    if (cell != 0) {
+      if (cell != letters[k]) {
         gen.PlaceFailed = 1;
         return;
       }
@@ -109,9 +113,18 @@ void TryDirection(App& app, GeneratorState& gen, int d) {
       if (gen.DirectionCode >= 1) st.CellLinks[c][r + 1] |= last_bit;
     }
     st.CellLetter[c][r].assign(1, word[static_cast<size_t>(k - 1)]);
+    gen.Letters[c][r] = word[static_cast<size_t>(k - 1)];
     col += gen.StepCol;
     row += gen.StepRow;
   }
+}
+
+void LoadLetters(const PuzzleState& st, GeneratorState& gen) {
+  for (size_t c = 0; c <= kMaxCol; ++c)
+    for (size_t r = 0; r <= kMaxRow; ++r) {
+      const std::string& cell = st.CellLetter[c][r];
+      gen.Letters[c][r] = cell.empty() ? '\0' : (cell.size() == 1 ? cell[0] : '\x01');
+    }
 }
 
 void ReverseWord(App& app, int i) {

@@ -17,9 +17,8 @@ float ScriptedSource::Next() {
   return values_[next_++];
 }
 
-int RandomUpTo(UniformSource& source, int n) {
-  if (n == 0) return 0;
-  long double r = source.Next();
+int RandomUpToWide(UniformSource& source, int n) {
+  const long double r = source.Next();
   return static_cast<int>(std::trunc(r * static_cast<long double>(n) + 1.0L));
 }
 

@@ -37,8 +37,18 @@ class ScriptedSource : public UniformSource {
   std::size_t next_ = 0;
 };
 
-// 0 for n = 0 (nothing drawn), else floor(r * n + 1) formed in extended precision.
-int RandomUpTo(UniformSource& source, int n);
+// 0 for n = 0 (nothing drawn), else r * n + 1 cut toward zero, formed in extended precision.
+int RandomUpToWide(UniformSource& source, int n);
+inline int RandomUpTo(UniformSource& source, int n) {
+  if (n == 0) return 0;
+  // For 0 < n < 2^28 a double is enough: r has 24 significant bits, so r * n is exact, and
+  // rounding r * n + 1 to a double can never carry it across an integer, so the cut is the
+  // one extended precision gives. The generator draws hundreds of thousands of times per
+  // puzzle, and extended arithmetic costs several times more.
+  if (n > 0 && n < (1 << 28))
+    return static_cast<int>(static_cast<double>(source.Next()) * static_cast<double>(n) + 1.0);
+  return RandomUpToWide(source, n);
+}
 
 // Seconds since local midnight, with fraction, made into a seed.
 std::uint32_t TimeOfDaySeed();

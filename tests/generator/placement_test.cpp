@@ -23,7 +23,12 @@ struct TryFixture {
     gen.CurrentWord = word_index;
     gen.WordLength = static_cast<int>(word.size());
   }
-  void Try(int d) { TryDirection(g.app, gen, d); }
+  // The fit test reads the generator's byte copy of the letters; take it from the grid as
+  // the test has set it up.
+  void Try(int d) {
+    LoadLetters(g.app.st, gen);
+    TryDirection(g.app, gen, d);
+  }
   PuzzleState& st() { return g.app.st; }
   ScriptedSource source;
   test::GenApp g;

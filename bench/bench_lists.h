@@ -1,0 +1,29 @@
+// Word lists the generator benchmarks run on: fixed families, and lists read from a file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gq::bench {
+
+struct NamedList {
+  std::string name;
+  std::vector<std::string> words;  // as typed: capitals, digits, blanks, hyphens
+};
+
+// Words of random capitals from `alphabet`, lengths lo..hi, all different, the same every run.
+std::vector<std::string> RandomWords(unsigned seed, int count, int lo, int hi,
+                                     const std::string& alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+// The lists timed on every run.
+std::vector<NamedList> StandardLists();
+
+// Lists built to cost the generator as much as possible.
+std::vector<NamedList> HardLists();
+
+// Up to `count` words from a file of one word a line, from line `start` on, as a user would
+// type them: upper-cased, only what the word field takes (A-Z, 0-9, blank, hyphen), at most
+// 78 characters, no word without letters, no repeats.
+std::vector<std::string> WordsFromFile(const std::string& path, int count, int start);
+
+}  // namespace gq::bench
