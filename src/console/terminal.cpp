@@ -24,7 +24,9 @@ namespace {
 
 constexpr int kRows = ScreenBuffer::kRows;
 constexpr int kCols = ScreenBuffer::kCols;
-constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// SIGQUIT (Ctrl-\) as well: left to its default it would dump core with the
+// terminal still in raw mode and an unsaved puzzle lost.
+constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr int kEscapeDelayMs = 25;
 // After curses hands over a lone Escape, how long to wait for the rest of a
 // sequence it could not name before taking the Escape key as typed.

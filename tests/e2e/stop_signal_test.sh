@@ -3,7 +3,7 @@
 # back and one line on stderr says why.
 . "$(dirname "$0")/lib.sh" "$1"
 
-for sig in TERM HUP INT; do
+for sig in TERM HUP INT QUIT; do
   start_program
   wait_for 12 10 "WHICH TYPE OF MONITOR"
   send 0
@@ -22,3 +22,38 @@ for sig in TERM HUP INT; do
   gq_tmux kill-server
   rm -f "$GQ_DIR"/*.txt
 done
+
+# With a puzzle made and not saved, the stop first writes the rescue copy.
+start_program
+wait_for 12 10 "WHICH TYPE OF MONITOR"
+send 1
+wait_for 20 34 "Press any key."
+send Space
+wait_for 5 30 "MENU"
+send 1
+wait_for 10 1 "TYPE PUZZLE NAME or </> TO CANCEL:"
+send -l zoo
+send Enter
+wait_for 15 30 "IS THE ABOVE NAME CORRECT?"
+send 1
+for word in CAT DOG; do
+  wait_for "TYPE WORD #"
+  prompt=$(screen | grep -F "TYPE WORD #")
+  send -l "$word"
+  send Enter
+  # The next entry's prompt shows once the word is taken.
+  deadline=$((SECONDS + GQ_TIMEOUT))
+  while [ "$(screen | grep -F "TYPE WORD #")" = "$prompt" ] && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
+done
+send /
+wait_for 5 30 "MENU"
+kill -s TERM "$GQ_PID"
+wait_for_exit
+[ "$GQ_STATUS" = 143 ] || fail "exit status $GQ_STATUS"
+[ "$(sed -n 1p "$GQ_DIR/stderr.txt")" = "gridquill: stopped by signal 15" ] || fail "report: $(cat "$GQ_DIR/stderr.txt")"
+grep -qF "the unsaved puzzle was written to" "$GQ_DIR/stderr.txt" || fail "no rescue: $(cat "$GQ_DIR/stderr.txt")"
+rescued=$(ls "$GQ_DIR"/*.puz 2>/dev/null | head -1)
+[ -n "$rescued" ] || fail "no rescue file in the working directory"
+grep -qF "CAT" "$rescued" && grep -qF "DOG" "$rescued" || fail "the rescue file lacks the words"
+expect_terminal_restored
+pass "SIGTERM with an unsaved puzzle writes the rescue copy first"
