@@ -18,6 +18,8 @@ gq_tmux() { tmux -L "$GQ_SOCKET" -f /dev/null "$@"; }
 
 gq_cleanup() {
   gq_tmux kill-server >/dev/null 2>&1 || true
+  # tmux leaves its socket file behind; without this every run would add one.
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$GQ_SOCKET"
   rm -rf "$GQ_DIR"
 }
 trap gq_cleanup EXIT
