@@ -1,8 +1,9 @@
 // Menu choice 3: run the word list editor and remake the puzzle when the list changed.
+#include <memory>
+
 #include "generator/make_puzzle.h"
 #include "shell/app.h"
 #include "shell/commands.h"
-#include "words/puzzle_snapshot.h"
 #include "words/word_editor.h"
 #include "words/word_notices.h"
 
@@ -14,8 +15,9 @@ void EditWordListCommand(App& app) {
     NoPuzzleNotice(app);
     return;
   }
-  // The puzzle as it stands, for a remake that cannot be made.
-  const PuzzleSnapshot before = PuzzleSnapshot::Take(st);
+  // The whole state as it stands, put back when no remake can be made: the
+  // editor's hand-over fields go back too, and nothing reads them afterwards.
+  const auto before = std::make_unique<const PuzzleState>(st);
   EditWordList(app);
   if (st.ListEdited == 0) return;
   if (st.ListChanged == 0) {
@@ -25,13 +27,16 @@ void EditWordListCommand(App& app) {
   if (st.WordCount - 1 == 0) {
     // Every word was deleted: there is nothing to make a puzzle of, so keep the old one.
     WordNoticeScreen(app, "THE WORD LIST IS EMPTY, SO THE PUZZLE WAS NOT REMADE.");
-    before.Restore(st);
+    st = *before;
     return;
   }
   st.ClearGrids();
   st.PuzzleRefused = 0;
   MakePuzzle(app);
-  if (st.PuzzleRefused == 1) before.Restore(st);  // the generator said why; nothing is lost
+  if (st.PuzzleRefused == 1) {
+    st = *before;  // the generator said why; nothing is lost
+    st.PuzzleRefused = 1;
+  }
 }
 
 }  // namespace gq
