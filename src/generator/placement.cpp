@@ -2,6 +2,7 @@
 #include "generator/placement.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "shell/app.h"
 
@@ -72,21 +73,23 @@ void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
     return;
   }
 
+  // Whether a cell is free or taken is a coin toss to the branch predictor, so the cells are
+  // judged without branches, a run of eight at a time before looking whether one clashed.
   const char* letters = word.data();
-  int col = gen.StartCol;
-  int row = gen.StartRow;
-  for (int k = 0; k < len; ++k) {
-    const char cell = gen.Letters[static_cast<size_t>(col)][static_cast<size_t>(row)];
-    if (cell != 0) {
-      if (cell != letters[k]) {
-        gen.PlaceFailed = 1;
-        return;
-      }
-      gen.Crossed = 1;
-    }
-    col += gen.StepCol;
-    row += gen.StepRow;
+  const char* cell = &gen.Letters[static_cast<size_t>(gen.StartCol)][static_cast<size_t>(gen.StartRow)];
+  const std::ptrdiff_t stride = gen.StepCol * static_cast<std::ptrdiff_t>(kMaxRow + 1) + gen.StepRow;
+  unsigned clash = 0, crossed = 0;
+  for (int k = 0; k < len; ++k, cell += stride) {
+    const char here = *cell;
+    clash |= static_cast<unsigned>(here != 0) & static_cast<unsigned>(here != letters[k]);
+    crossed |= static_cast<unsigned>(here == letters[k]);
+    if ((k & 7) == 7 && clash != 0) break;
   }
+  if (clash != 0) {
+    gen.PlaceFailed = 1;
+    return;
+  }
+  gen.Crossed = static_cast<int>(crossed);
   gen.PlaceFailed = 0;
 
   // After the first word a path must cross a placed letter, until the word has been tested

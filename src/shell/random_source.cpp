@@ -7,9 +7,37 @@
 
 namespace gq {
 
-float SeededSource::Next() {
-  // 24 random bits give every float in [0, 1) on a 2^-24 grid, never 1.0.
-  return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+SeededSource::SeededSource(std::uint32_t seed) {
+  // The Mersenne Twister's standard initialisation, as std::mt19937(seed) does it.
+  state_[0] = seed;
+  for (std::size_t i = 1; i < kStateSize; ++i)
+    state_[i] = 1812433253u * (state_[i - 1] ^ (state_[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
+}
+
+void SeededSource::Refill() {
+  // The twist of MT19937 in three simple loops the compiler can vectorise: the first reads
+  // only words not yet renewed, the second words renewed 227 places earlier.
+  constexpr std::size_t n = kStateSize, m = 397;
+  constexpr std::uint32_t upper = 0x80000000u, lower = 0x7fffffffu, matrix = 0x9908b0dfu;
+  auto twist = [](std::uint32_t hi, std::uint32_t lo, std::uint32_t far) {
+    const std::uint32_t y = (hi & upper) | (lo & lower);
+    return far ^ (y >> 1) ^ ((0u - (y & 1u)) & matrix);
+  };
+  std::uint32_t* s = state_.data();
+  for (std::size_t k = 0; k < n - m; ++k) s[k] = twist(s[k], s[k + 1], s[k + m]);
+  for (std::size_t k = n - m; k < n - 1; ++k) s[k] = twist(s[k], s[k + 1], s[k + m - n]);
+  s[n - 1] = twist(s[n - 1], s[0], s[m - 1]);
+
+  for (std::size_t k = 0; k < n; ++k) {
+    std::uint32_t y = s[k];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    y ^= y >> 18;
+    // 24 random bits give every float in [0, 1) on a 2^-24 grid, never 1.0.
+    values_[k] = static_cast<float>(y >> 8) * (1.0f / 16777216.0f);
+  }
+  next_ = 0;
 }
 
 float ScriptedSource::Next() {

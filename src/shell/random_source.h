@@ -1,6 +1,8 @@
 // The uniform pseudo-random source and RandomUpTo, the one way the program draws.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <stdexcept>
@@ -16,13 +18,23 @@ class UniformSource {
 };
 
 // A seeded engine; the program seeds it from the time of day, tests from a constant.
+// The values are those of std::mt19937 with the same seed, each cut to 24 bits; they are
+// made a block at a time (the generator draws hundreds of thousands per puzzle).
 class SeededSource : public UniformSource {
  public:
-  explicit SeededSource(std::uint32_t seed) : engine_(seed) {}
-  float Next() override;
+  explicit SeededSource(std::uint32_t seed);
+  float Next() override {
+    if (next_ == kStateSize) Refill();
+    return values_[next_++];
+  }
 
  private:
-  std::mt19937 engine_;
+  static constexpr std::size_t kStateSize = 624;
+  void Refill();
+
+  std::array<std::uint32_t, kStateSize> state_{};
+  std::array<float, kStateSize> values_{};
+  std::size_t next_ = kStateSize;
 };
 
 // Replays given values, to reproduce an exact sequence of draws.
