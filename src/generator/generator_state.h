@@ -35,8 +35,11 @@ struct GeneratorState {
 
   // A byte copy of CellLetter (0 for a free cell) that the fit test reads: it fits in the
   // first-level cache where the grid of strings does not. Placement writes both.
-  std::array<std::array<char, kMaxRow + 1>, kMaxCol + 1> Letters{};
+  // Cell (column, row) is at column * (kMaxRow + 1) + row.
+  std::array<char, (kMaxCol + 1) * (kMaxRow + 1)> Letters{};
 };
+
+inline constexpr int LetterIndex(int col, int row) { return col * (kMaxRow + 1) + row; }
 
 // Copies CellLetter into gen.Letters (a cell of more than one character matches no letter).
 void LoadLetters(const PuzzleState& st, GeneratorState& gen);

@@ -2,7 +2,6 @@
 #include "generator/placement.h"
 
 #include <algorithm>
-#include <cstddef>
 
 #include "shell/app.h"
 
@@ -76,11 +75,11 @@ void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
   // Whether a cell is free or taken is a coin toss to the branch predictor, so the cells are
   // judged without branches, a run of eight at a time before looking whether one clashed.
   const char* letters = word.data();
-  const char* cell = &gen.Letters[static_cast<size_t>(gen.StartCol)][static_cast<size_t>(gen.StartRow)];
-  const std::ptrdiff_t stride = gen.StepCol * static_cast<std::ptrdiff_t>(kMaxRow + 1) + gen.StepRow;
+  const int stride = LetterIndex(gen.StepCol, gen.StepRow);
+  int cell = LetterIndex(gen.StartCol, gen.StartRow);
   unsigned clash = 0, crossed = 0;
   for (int k = 0; k < len; ++k, cell += stride) {
-    const char here = *cell;
+    const char here = gen.Letters[static_cast<size_t>(cell)];
     clash |= static_cast<unsigned>(here != 0) & static_cast<unsigned>(here != letters[k]);
     crossed |= static_cast<unsigned>(here == letters[k]);
     if ((k & 7) == 7 && clash != 0) break;
@@ -103,8 +102,8 @@ void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
   gen.DirectionCode = d - 1;
   const int first_bit = 1 << gen.DirectionCode;
   const int last_bit = 16 << gen.DirectionCode;
-  col = gen.StartCol;
-  row = gen.StartRow;
+  int col = gen.StartCol;
+  int row = gen.StartRow;
   for (int k = 1; k <= len; ++k) {
     const auto c = static_cast<size_t>(col);
     const auto r = static_cast<size_t>(row);
@@ -116,7 +115,7 @@ void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
       if (gen.DirectionCode >= 1) st.CellLinks[c][r + 1] |= last_bit;
     }
     st.CellLetter[c][r].assign(1, word[static_cast<size_t>(k - 1)]);
-    gen.Letters[c][r] = word[static_cast<size_t>(k - 1)];
+    gen.Letters[static_cast<size_t>(LetterIndex(col, row))] = word[static_cast<size_t>(k - 1)];
     col += gen.StepCol;
     row += gen.StepRow;
   }
@@ -126,7 +125,7 @@ void LoadLetters(const PuzzleState& st, GeneratorState& gen) {
   for (size_t c = 0; c <= kMaxCol; ++c)
     for (size_t r = 0; r <= kMaxRow; ++r) {
       const std::string& cell = st.CellLetter[c][r];
-      gen.Letters[c][r] = cell.empty() ? '\0' : (cell.size() == 1 ? cell[0] : '\x01');
+      gen.Letters[static_cast<size_t>(LetterIndex(static_cast<int>(c), static_cast<int>(r)))] = cell.empty() ? '\0' : (cell.size() == 1 ? cell[0] : '\x01');
     }
 }
 

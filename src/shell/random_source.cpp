@@ -45,9 +45,8 @@ float ScriptedSource::Next() {
   return values_[next_++];
 }
 
-int RandomUpToWide(UniformSource& source, int n) {
-  const long double r = source.Next();
-  return static_cast<int>(std::trunc(r * static_cast<long double>(n) + 1.0L));
+int RandomUpToWide(float r, int n) {
+  return static_cast<int>(std::trunc(static_cast<long double>(r) * static_cast<long double>(n) + 1.0L));
 }
 
 std::uint32_t TimeOfDaySeed() {

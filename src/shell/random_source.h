@@ -50,16 +50,18 @@ class ScriptedSource : public UniformSource {
 };
 
 // 0 for n = 0 (nothing drawn), else r * n + 1 cut toward zero, formed in extended precision.
-int RandomUpToWide(UniformSource& source, int n);
+int RandomUpToWide(float r, int n);
 inline int RandomUpTo(UniformSource& source, int n) {
   if (n == 0) return 0;
-  // For 0 < n < 2^28 a double is enough: r has 24 significant bits, so r * n is exact, and
-  // rounding r * n + 1 to a double can never carry it across an integer, so the cut is the
-  // one extended precision gives. The generator draws hundreds of thousands of times per
-  // puzzle, and extended arithmetic costs several times more.
-  if (n > 0 && n < (1 << 28))
-    return static_cast<int>(static_cast<double>(source.Next()) * static_cast<double>(n) + 1.0);
-  return RandomUpToWide(source, n);
+  const float r = source.Next();
+  // A double is enough for |n| < 2^28 unless n < 0 and 0 < r <= 2^-28: r has 24 significant
+  // bits, so r * n is exact, and rounding r * n + 1 to a double can then never carry it onto
+  // an integer: the cut is the one extended precision gives. The generator draws hundreds
+  // of thousands of times per puzzle, and extended arithmetic costs several times more.
+  const bool tiny_below_one = n < 0 && r != 0.0f && r <= 0x1p-28f;
+  if (n < (1 << 28) && n > -(1 << 28) && !tiny_below_one)
+    return static_cast<int>(static_cast<double>(r) * static_cast<double>(n) + 1.0);
+  return RandomUpToWide(r, n);
 }
 
 // Seconds since local midnight, with fraction, made into a seed.

@@ -1,6 +1,8 @@
 // One try of one word: start draws and their order, the fit test, the crossing rule, the marks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "generator/placement.h"
 #include "generator/generator_support.h"
 
@@ -223,6 +225,21 @@ TEST(RandomUpTo, ZeroDrawsNothingAndTheSumIsFormedInExtendedPrecision) {
   EXPECT_EQ(s.Used(), 3u);
   // A negative count draws and cuts toward zero: the down-left start of a too-long word.
   EXPECT_EQ(RandomUpTo(s, -1), 0);
+}
+
+TEST(RandomUpTo, AgreesWithExtendedPrecisionEverywhere) {
+  // The quick double arithmetic must cut exactly where extended precision cuts, including
+  // values next to integers and tiny values with a negative count.
+  std::vector<float> values{0.0f, 0x1p-149f, 0x1p-60f, 0x1p-28f, 0x1.000002p-28f, 0x1p-24f,
+                            0.5f, 0.99999994f, 1.0f / 3.0f, 2.0f / 3.0f};
+  for (int k = 1; k < 200; ++k) values.push_back(static_cast<float>(k) / 200.0f);
+  for (int k = 1; k < 64; ++k) values.push_back(std::nextafter(static_cast<float>(k) / 64.0f, 0.0f));
+  const std::vector<int> counts{1, 2, 3, 4, 25, 26, 99, 2600, 32767, -1, -2, -3, -25, -52, -32768};
+  for (float r : values)
+    for (int n : counts) {
+      ScriptedSource s({r});
+      ASSERT_EQ(RandomUpTo(s, n), RandomUpToWide(r, n)) << "r " << r << " n " << n;
+    }
 }
 
 }  // namespace
