@@ -46,6 +46,9 @@ std::vector<NamedList> HardLists() {
   // The fourth of four upright-only words must lie down-left: it grows to the row limit.
   lists.push_back({"4_of_78_refused",
                    {std::string(78, 'A'), std::string(78, 'B'), std::string(78, 'C'), std::string(78, 'D')}});
+  // The same from the lowest start: 27 rows, so growth runs through 73 rows to the limit.
+  lists.push_back({"4_of_27_refused",
+                   {std::string(27, 'A'), std::string(27, 'B'), std::string(27, 'C'), std::string(27, 'D')}});
   // Three upright-only words and many shorter ones in a grid 25 wide.
   auto tall = RandomWords(78, 3, 70, 78);
   for (auto& w : RandomWords(79, 198, 3, 10)) tall.push_back(w);
@@ -55,7 +58,14 @@ std::vector<NamedList> HardLists() {
   // Long words that share few letters, densely packed.
   lists.push_back({"100_of_20_five_letters", RandomWords(2005, 100, 20, 20, "VWXYZ")});
   lists.push_back({"201_of_9_two_letters", RandomWords(2009, 201, 9, 9, "AB")});
-  lists.push_back({"201_of_1", RandomWords(2001, 36, 1, 1, symbols)});
+  lists.push_back({"36_of_1", RandomWords(2001, 36, 1, 1, symbols)});
+  // The longest words the field takes, as many as the first grid allows.
+  lists.push_back({"26_of_78", RandomWords(7826, 26, 78, 78)});
+  lists.push_back({"3_of_78_then_26", [] {
+                     auto w = RandomWords(7803, 3, 78, 78);
+                     for (auto& x : RandomWords(2603, 60, 26, 26)) w.push_back(x);
+                     return w;
+                   }()});
   // Long words that nearly fill their rows: few starts per direction.
   lists.push_back({"26_of_25", RandomWords(2625, 26, 25, 25)});
   lists.push_back({"201_of_10_digits", RandomWords(2010, 201, 10, 10, "0123456789")});
