@@ -125,7 +125,8 @@ void LoadLetters(const PuzzleState& st, GeneratorState& gen) {
   for (size_t c = 0; c <= kMaxCol; ++c)
     for (size_t r = 0; r <= kMaxRow; ++r) {
       const std::string& cell = st.CellLetter[c][r];
-      gen.Letters[static_cast<size_t>(LetterIndex(static_cast<int>(c), static_cast<int>(r)))] = cell.empty() ? '\0' : (cell.size() == 1 ? cell[0] : '\x01');
+      gen.Letters[static_cast<size_t>(LetterIndex(static_cast<int>(c), static_cast<int>(r)))] =
+          cell.empty() ? '\0' : (cell.size() == 1 ? cell[0] : '\x01');
     }
 }
 

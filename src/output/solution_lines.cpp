@@ -40,7 +40,7 @@ void AddOutline(const PuzzleState& st, int x, int y, CellText& t) {
   if (e & 16) t.suffix += {BS, '_'};
   if (e & 32) t.prefix += {'_', BS};  // bottom of a vertical word's outline
   if (e & 16) t.mark += {'_', BS};
-  if (e_above & 64) t.mark += {'\\', '/', BS, BS};             // lower tip of a down-right diagonal
+  if (e_above & 64) t.mark += {'\\', '/', BS, BS};  // lower tip of a down-right diagonal
   if ((e_above & 2) || (l_above & 2)) t.mark += {BS, '|', ' ', '|', BS, BS};  // vertical sides
   if ((l & 4) || (e & 64)) {
     t.prefix += {BS, '\\'};

@@ -1,7 +1,7 @@
 // First grid sizing and its rounding.
-#include <gtest/gtest.h>
-
 #include "generator/grid_size.h"
+
+#include <gtest/gtest.h>
 
 namespace gq {
 namespace {
@@ -21,10 +21,11 @@ TEST_P(FirstSize, FromLettersAndLongestWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Generator, FirstSize,
-                         ::testing::Values(SizeCase{1, 3, 3, 3}, SizeCase{10, 5, 8, 8}, SizeCase{30, 10, 21, 21},
-                                           SizeCase{60, 8, 25, 23}, SizeCase{201, 9, 25, 87},
-                                           SizeCase{200, 12, 25, 115}, SizeCase{1, 26, 25, 26},
-                                           SizeCase{1, 25, 25, 25}, SizeCase{4, 78, 25, 78},
+                         ::testing::Values(SizeCase{1, 3, 3, 3}, SizeCase{10, 5, 8, 8},
+                                           SizeCase{30, 10, 21, 21}, SizeCase{60, 8, 25, 23},
+                                           SizeCase{201, 9, 25, 87}, SizeCase{200, 12, 25, 115},
+                                           SizeCase{1, 26, 25, 26}, SizeCase{1, 25, 25, 25},
+                                           SizeCase{4, 78, 25, 78},
                                            // Exactly as many cells as letters: no widening.
                                            SizeCase{5, 5, 5, 5}));
 

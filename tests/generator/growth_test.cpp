@@ -1,10 +1,11 @@
 // Grid growth: a column and a row in turn, beginning with a column, rows only at 26 columns.
+#include "generator/growth.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "generator/growth.h"
 #include "shell/state.h"
 
 namespace gq {

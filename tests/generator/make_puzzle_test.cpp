@@ -1,4 +1,6 @@
 // The generation driver: progress screen, sizing, placement rules, refusals and the finished puzzle.
+#include "generator/make_puzzle.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 #include "console/keys.h"
 #include "generator/generator_support.h"
-#include "generator/make_puzzle.h"
 #include "generator/puzzle_check.h"
 #include "support/test_app.h"
 
@@ -101,9 +102,9 @@ TEST_P(SingleWord, GoesInAtTheFirstTryInTheRotationDirection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MakePuzzle, SingleWord,
-                         ::testing::Values(SingleWordCase{4, 2, 4, 1, 1, 0, false},  // (4 mod 4) + 1 = 1
-                                           SingleWordCase{1, 1, 1, 4, 1, 1, true},   // 2: vertical
-                                           SingleWordCase{2, 2, 4, 4, 1, 2, false},  // 3: down-right
+                         ::testing::Values(SingleWordCase{4, 2, 4, 1, 1, 0, false},   // (4 mod 4) + 1 = 1
+                                           SingleWordCase{1, 1, 1, 4, 1, 1, true},    // 2: vertical
+                                           SingleWordCase{2, 2, 4, 4, 1, 2, false},   // 3: down-right
                                            SingleWordCase{3, 1, 4, 4, 4, 3, true}));  // 4: down-left
 
 TEST(MakePuzzle, AWordTooLongForTheWidthTurnsUntilItLiesVertically) {
@@ -142,7 +143,8 @@ TEST(MakePuzzle, RefusedAtTheFirstSizingChangesNothingButTheOrder) {
   MakePuzzle(g.app);
   EXPECT_TRUE(g.keys.Finished());
   EXPECT_EQ(g.keys.Beeps(), 1);
-  EXPECT_EQ(seen_at_bell, (std::vector<std::string>{"*** 200  *** WORDS.", "                                *** FIGURING ***"}));
+  EXPECT_EQ(seen_at_bell, (std::vector<std::string>{"*** 200  *** WORDS.",
+                                                    "                                *** FIGURING ***"}));
   EXPECT_EQ(st.WordCount, 200);
   EXPECT_EQ(st.GridCols, 25);
   EXPECT_EQ(st.GridRows, 115);
@@ -161,7 +163,8 @@ TEST(MakePuzzle, RefusedDuringGrowthKeepsThePlacedWordsAndNoLines) {
   // down-left direction, where it never fits, so the grid grows to 100 rows.
   SeededSource source(99);
   GenApp g(source);
-  HandOver(g.app.st, {std::string(78, 'A'), std::string(78, 'B'), std::string(78, 'C'), std::string(78, 'D')});
+  HandOver(g.app.st,
+           {std::string(78, 'A'), std::string(78, 'B'), std::string(78, 'C'), std::string(78, 'D')});
   PuzzleState& st = g.app.st;
   st.PuzzlePresent = 0;
   st.PuzzleSaved = 1;
@@ -228,13 +231,12 @@ TEST_P(ListRefusal, NeverReachesThePlacement) {
   EXPECT_EQ(source.Used(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(MakePuzzle, ListRefusal,
-                         ::testing::Values(ListRefusalCase{"EmptyList", {}, "THERE ARE NO WORDS IN THE LIST.", 0},
-                                           ListRefusalCase{"WordWithoutLetters",
-                                                           {"AB", "- -", "CDE"},
-                                                           "A WORD IN THE LIST HAS NO LETTERS.",
-                                                           3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    MakePuzzle, ListRefusal,
+    ::testing::Values(
+        ListRefusalCase{"EmptyList", {}, "THERE ARE NO WORDS IN THE LIST.", 0},
+        ListRefusalCase{"WordWithoutLetters", {"AB", "- -", "CDE"}, "A WORD IN THE LIST HAS NO LETTERS.", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MakePuzzle, AMadePuzzleIsPresentUnsavedAndItsListsAreOrdered) {
   SeededSource source(5);

@@ -1,9 +1,10 @@
 // One try of one word: start draws and their order, the fit test, the crossing rule, the marks.
+#include "generator/placement.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "generator/placement.h"
 #include "generator/generator_support.h"
 
 namespace gq {
@@ -150,9 +151,9 @@ TEST(Placement, AWordMayLieWhollyOnAnEarlierWord) {
   f.Try(1);
   ASSERT_EQ(f.gen.PlaceFailed, 0);
   EXPECT_EQ(f.gen.Crossed, 1);
-  EXPECT_EQ(EndsAt(f.st(), 1, 1), 1);       // both start here
-  EXPECT_EQ(EndsAt(f.st(), 3, 1), 16);      // CAT ends over the T of CATS
-  EXPECT_EQ(LinksAt(f.st(), 3, 1), 1);      // which is a middle letter of CATS
+  EXPECT_EQ(EndsAt(f.st(), 1, 1), 1);   // both start here
+  EXPECT_EQ(EndsAt(f.st(), 3, 1), 16);  // CAT ends over the T of CATS
+  EXPECT_EQ(LinksAt(f.st(), 3, 1), 1);  // which is a middle letter of CATS
   EXPECT_EQ(EndsAt(f.st(), 4, 1), 16);
   EXPECT_EQ(LinksAt(f.st(), 2, 1), 1);
 }
@@ -230,8 +231,8 @@ TEST(RandomUpTo, ZeroDrawsNothingAndTheSumIsFormedInExtendedPrecision) {
 TEST(RandomUpTo, AgreesWithExtendedPrecisionEverywhere) {
   // The quick double arithmetic must cut exactly where extended precision cuts, including
   // values next to integers and tiny values with a negative count.
-  std::vector<float> values{0.0f, 0x1p-149f, 0x1p-60f, 0x1p-28f, 0x1.000002p-28f, 0x1p-24f,
-                            0.5f, 0.99999994f, 1.0f / 3.0f, 2.0f / 3.0f};
+  std::vector<float> values{0.0f,     0x1p-149f, 0x1p-60f,    0x1p-28f,    0x1.000002p-28f,
+                            0x1p-24f, 0.5f,      0.99999994f, 1.0f / 3.0f, 2.0f / 3.0f};
   for (int k = 1; k < 200; ++k) values.push_back(static_cast<float>(k) / 200.0f);
   for (int k = 1; k < 64; ++k) values.push_back(std::nextafter(static_cast<float>(k) / 64.0f, 0.0f));
   const std::vector<int> counts{1, 2, 3, 4, 25, 26, 99, 2600, 32767, -1, -2, -3, -25, -52, -32768};

@@ -1,8 +1,9 @@
 // Trimming: empty edge columns and rows go, inner ones stay, marks move with the letters.
+#include "generator/trim_grid.h"
+
 #include <gtest/gtest.h>
 
 #include "generator/generator_support.h"
-#include "generator/trim_grid.h"
 #include "support/test_app.h"
 
 namespace gq {

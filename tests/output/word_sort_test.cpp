@@ -1,10 +1,11 @@
 // Word list sort: byte order with blanks before hyphens before digits before letters.
+#include "output/word_sort.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "generator/generator_support.h"
-#include "output/word_sort.h"
 #include "support/test_app.h"
 
 namespace gq {
@@ -35,12 +36,14 @@ TEST_P(WordSort, SortsEntriesOneToWordCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Output, WordSort,
-    ::testing::Values(SortCase{"OneWord", {"ZEBRA"}, {"ZEBRA"}},
-                      SortCase{"BlankHyphenLetter", {"ICEBOX", "ICE-AGE", "ICE AGE"}, {"ICE AGE", "ICE-AGE", "ICEBOX"}},
-                      SortCase{"PrefixFirst", {"CATS", "CAT"}, {"CAT", "CATS"}},
-                      SortCase{"DigitsBeforeLetters", {"APPLE", "7 SEAS", "ZOO", "1999"}, {"1999", "7 SEAS", "APPLE", "ZOO"}},
-                      SortCase{"EqualWordsAreKept", {"B", "A", "B", "A"}, {"A", "A", "B", "B"}},
-                      SortCase{"Reversed", {"E", "D", "C", "B", "A"}, {"A", "B", "C", "D", "E"}}),
+    ::testing::Values(
+        SortCase{"OneWord", {"ZEBRA"}, {"ZEBRA"}},
+        SortCase{"BlankHyphenLetter", {"ICEBOX", "ICE-AGE", "ICE AGE"}, {"ICE AGE", "ICE-AGE", "ICEBOX"}},
+        SortCase{"PrefixFirst", {"CATS", "CAT"}, {"CAT", "CATS"}},
+        SortCase{
+            "DigitsBeforeLetters", {"APPLE", "7 SEAS", "ZOO", "1999"}, {"1999", "7 SEAS", "APPLE", "ZOO"}},
+        SortCase{"EqualWordsAreKept", {"B", "A", "B", "A"}, {"A", "A", "B", "B"}},
+        SortCase{"Reversed", {"E", "D", "C", "B", "A"}, {"A", "B", "C", "D", "E"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
