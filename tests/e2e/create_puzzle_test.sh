@@ -4,18 +4,8 @@
 # list ended with "/" and the puzzle made, back at the menu.
 . "$(dirname "$0")/lib.sh" "$1"
 
-start_program
-wait_for 12 10 "WHICH TYPE OF MONITOR"
-send 1
-wait_for 20 34 "Press any key."
-send Space
-wait_for 5 30 "MENU"
-send 1
-wait_for 10 1 "TYPE PUZZLE NAME or </> TO CANCEL:"
-send -l zoo
-send Enter
-wait_for 15 30 "IS THE ABOVE NAME CORRECT?"
-send 1
+start_at_menu
+start_new_puzzle zoo
 wait_for 20 1 "TYPE WORD # 1 , <|> TO EDIT A PREVIOUS WORD, </> TO END LIST OR <~> TO QUIT:"
 expect_at 24 20 "SCROLL WORD LIST: <F1> UP or <F2> DOWN"
 

@@ -51,6 +51,27 @@ WRAP
   wait_for_pid
 }
 
+# Starts the program and answers the monitor question ($1: 1 colour, the
+# default, or 0 monochrome) and the title screen, up to the main menu.
+start_at_menu() {
+  start_program
+  wait_for 12 10 "WHICH TYPE OF MONITOR"
+  send "${1:-1}"
+  wait_for 20 34 "Press any key."
+  send Space
+  wait_for 5 30 "MENU"
+}
+
+# From the main menu: "1 CREATE A NEW PUZZLE" with the name $1, confirmed.
+start_new_puzzle() {
+  send 1
+  wait_for 10 1 "TYPE PUZZLE NAME or </> TO CANCEL:"
+  send -l "$1"
+  send Enter
+  wait_for 15 30 "IS THE ABOVE NAME CORRECT?"
+  send 1
+}
+
 # The program's process id: the one child of the wrapper shell in the pane.
 GQ_PID=""
 wait_for_pid() {

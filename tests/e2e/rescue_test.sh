@@ -3,15 +3,6 @@
 # (RESCUEA.puz when that name is taken), says so on stderr, and a new run loads it.
 . "$(dirname "$0")/lib.sh" "$1"
 
-to_menu() {
-  start_program
-  wait_for 12 10 "WHICH TYPE OF MONITOR"
-  send 1
-  wait_for 20 34 "Press any key."
-  send Enter
-  wait_for 5 30 "MENU"
-}
-
 make_unsaved_puzzle() {
   send 1
   wait_for 10 1 "TYPE PUZZLE NAME"
@@ -42,14 +33,14 @@ stop_and_expect_rescue() {
 }
 
 # The first rescue takes RESCUE; a second one must not overwrite it.
-to_menu
+start_at_menu
 make_unsaved_puzzle zoo
 stop_and_expect_rescue RESCUE.puz
 first=$(sha256sum <"$GQ_DIR/RESCUE.puz")
 [ "$(head -n 1 "$GQ_DIR/RESCUE.puz")" = $'ZOO\r' ] || fail "the rescue file does not start with the name"
 pass "SIGTERM with an unsaved puzzle writes RESCUE.puz"
 
-to_menu
+start_at_menu
 make_unsaved_puzzle farm
 stop_and_expect_rescue RESCUEA.puz
 [ "$(sha256sum <"$GQ_DIR/RESCUE.puz")" = "$first" ] || fail "RESCUE.puz was overwritten"
@@ -57,7 +48,7 @@ pass "a second rescue goes to RESCUEA.puz"
 
 # A new run loads the rescue file: the puzzle is present again (the change-name
 # command asks for a name instead of the no-puzzle notice) and nothing is unsaved.
-to_menu
+start_at_menu
 send 6
 wait_for 22 15 "Enter filename to load:"
 expect_at 2 1 "RESCUE  .puz      RESCUEA .puz"

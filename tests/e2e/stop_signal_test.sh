@@ -4,12 +4,7 @@
 . "$(dirname "$0")/lib.sh" "$1"
 
 for sig in TERM HUP INT QUIT; do
-  start_program
-  wait_for 12 10 "WHICH TYPE OF MONITOR"
-  send 0
-  wait_for 20 34 "Press any key."
-  send Enter
-  wait_for 5 30 "MENU"
+  start_at_menu 0
   kill -s "$sig" "$GQ_PID"
   wait_for_exit
   number=$(kill -l "$sig")
@@ -24,18 +19,8 @@ for sig in TERM HUP INT QUIT; do
 done
 
 # With a puzzle made and not saved, the stop first writes the rescue copy.
-start_program
-wait_for 12 10 "WHICH TYPE OF MONITOR"
-send 1
-wait_for 20 34 "Press any key."
-send Space
-wait_for 5 30 "MENU"
-send 1
-wait_for 10 1 "TYPE PUZZLE NAME or </> TO CANCEL:"
-send -l zoo
-send Enter
-wait_for 15 30 "IS THE ABOVE NAME CORRECT?"
-send 1
+start_at_menu
+start_new_puzzle zoo
 for word in CAT DOG; do
   wait_for "TYPE WORD #"
   prompt=$(screen | grep -F "TYPE WORD #")

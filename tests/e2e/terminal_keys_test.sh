@@ -5,12 +5,7 @@
 . "$(dirname "$0")/lib.sh" "$1"
 
 to_name_field() {
-  start_program
-  wait_for 12 10 "WHICH TYPE OF MONITOR"
-  send 1
-  wait_for 20 34 "Press any key."
-  send Space
-  wait_for 5 30 "MENU"
+  start_at_menu
   send 1
   wait_for 10 1 "TYPE PUZZLE NAME or </> TO CANCEL:"
 }

@@ -3,12 +3,7 @@
 # the keys typed meanwhile; back at full size the whole screen comes back.
 . "$(dirname "$0")/lib.sh" "$1"
 
-start_program
-wait_for 12 10 "WHICH TYPE OF MONITOR"
-send 1
-wait_for 20 34 "Press any key."
-send Space
-wait_for 5 30 "MENU"
+start_at_menu
 
 gq_tmux resize-window -t gq -x 70 -y 20
 wait_for "GRIDQUILL needs a terminal of at least 80 x 25 -- now 70 x 20"
