@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/state.h"
+#include "support/same_puzzle.h"
 
 namespace gq::test {
 
@@ -60,22 +61,6 @@ inline void ThreeWordPuzzle(PuzzleState& st) {
   st.PuzzleLines[4] = "E  M  U  G  H  ";
   st.PuzzlePresent = 1;
   st.PuzzleSaved = 0;
-}
-
-// Every persistent field the file carries, compared field by field.
-inline void ExpectSamePuzzle(const PuzzleState& a, const PuzzleState& b) {
-  EXPECT_EQ(a.PuzzleName, b.PuzzleName);
-  EXPECT_EQ(a.WordCount, b.WordCount);
-  EXPECT_EQ(a.GridCols, b.GridCols);
-  EXPECT_EQ(a.GridRows, b.GridRows);
-  EXPECT_EQ(a.WordList, b.WordList);
-  EXPECT_EQ(a.GridWords, b.GridWords);
-  EXPECT_EQ(a.CellLetter, b.CellLetter);
-  EXPECT_EQ(a.CellEnds, b.CellEnds);
-  EXPECT_EQ(a.CellLinks, b.CellLinks);
-  EXPECT_EQ(a.SolutionLetterLines, b.SolutionLetterLines);
-  EXPECT_EQ(a.PuzzleLines, b.PuzzleLines);
-  EXPECT_EQ(a.SolutionMarkLines, b.SolutionMarkLines);
 }
 
 inline std::string ReadBytes(const std::filesystem::path& path) {

@@ -6,6 +6,7 @@
 #include "console/keys.h"
 #include "output/print_fixture.h"
 #include "shell/error_recovery.h"
+#include "support/same_puzzle.h"
 #include "support/test_app.h"
 
 namespace gq {
@@ -23,19 +24,8 @@ Sends Concat(std::initializer_list<Sends> pages) {
 }
 
 // Everything printing must leave as it found it.
-void ExpectSamePuzzle(const PuzzleState& a, const PuzzleState& b) {
-  EXPECT_EQ(a.PuzzleName, b.PuzzleName);
-  EXPECT_EQ(a.WordCount, b.WordCount);
-  EXPECT_EQ(a.GridCols, b.GridCols);
-  EXPECT_EQ(a.GridRows, b.GridRows);
-  EXPECT_EQ(a.WordList, b.WordList);
-  EXPECT_EQ(a.GridWords, b.GridWords);
-  EXPECT_EQ(a.CellLetter, b.CellLetter);
-  EXPECT_EQ(a.CellEnds, b.CellEnds);
-  EXPECT_EQ(a.CellLinks, b.CellLinks);
-  EXPECT_EQ(a.SolutionLetterLines, b.SolutionLetterLines);
-  EXPECT_EQ(a.PuzzleLines, b.PuzzleLines);
-  EXPECT_EQ(a.SolutionMarkLines, b.SolutionMarkLines);
+void ExpectUntouched(const PuzzleState& a, const PuzzleState& b) {
+  test::ExpectSamePuzzle(a, b);
   EXPECT_EQ(a.PuzzleSaved, b.PuzzleSaved);
   EXPECT_EQ(a.PuzzlePresent, b.PuzzlePresent);
   EXPECT_EQ(a.FileMissing, b.FileMissing);
@@ -118,7 +108,7 @@ TEST(PrintDialog, PrintsAsManyJobsAsAskedForAndChangesNoPuzzleState) {
   EXPECT_EQ(t.printer.Stream(), Joined(first) + Joined(second));
   EXPECT_EQ(t.printer.JobEnds(), (std::vector<int>{static_cast<int>(first.size()),
                                                    static_cast<int>(first.size() + second.size())}));
-  ExpectSamePuzzle(before, t.app.st);
+  ExpectUntouched(before, t.app.st);
 }
 
 // Sends 1, 5 and 16 of a job of 16 fail: each shows its message over the page
@@ -155,7 +145,7 @@ TEST(PrintDialog, EachFailedSendCostsOneMessageAndOneKeyAndTheJobGoesOn) {
   printed.erase(printed.begin() + 0);
   EXPECT_EQ(t.printer.Stream(), Joined(printed));
   EXPECT_EQ(t.app.st.LastError, static_cast<int>(Condition::PrinterUnavailable));
-  ExpectSamePuzzle(before, t.app.st);
+  ExpectUntouched(before, t.app.st);
 }
 
 TEST(PrintDialog, APrinterThatStaysOffAsksForAKeyAtEverySend) {

@@ -5,6 +5,7 @@
 
 #include "console/keys.h"
 #include "shell/commands.h"
+#include "support/same_puzzle.h"
 #include "support/test_app.h"
 #include "words_fixture.h"
 
@@ -135,16 +136,8 @@ TEST(EditWordListCommand, ARefusedRemakePutsThePuzzleBackAsItWas) {
   const auto& st = t.app.st;
   EXPECT_EQ(st.PuzzleRefused, 1);
   EXPECT_EQ(st.WordCount, 200);
-  EXPECT_EQ(st.WordList, before.WordList);
-  EXPECT_EQ(st.GridWords, before.GridWords);
   EXPECT_EQ(st.GridCols, 3);
-  EXPECT_EQ(st.GridRows, 3);
-  EXPECT_EQ(st.CellLetter, before.CellLetter);
-  EXPECT_EQ(st.CellEnds, before.CellEnds);
-  EXPECT_EQ(st.CellLinks, before.CellLinks);
-  EXPECT_EQ(st.PuzzleLines, before.PuzzleLines);
-  EXPECT_EQ(st.SolutionLetterLines, before.SolutionLetterLines);
-  EXPECT_EQ(st.SolutionMarkLines, before.SolutionMarkLines);
+  test::ExpectSamePuzzle(before, st);
   EXPECT_EQ(st.PuzzlePresent, 1);
   EXPECT_EQ(st.PuzzleSaved, 1);
   EXPECT_TRUE(t.keys.Finished());
