@@ -189,6 +189,43 @@ TEST(MakePuzzle, RefusedDuringGrowthKeepsThePlacedWordsAndNoLines) {
   }
 }
 
+TEST(MakePuzzle, AWordThatNeverFitsGrowsTheGridAfterTwiceItsAreaInAttempts) {
+  // The fourth 78-letter word must lie down-left and never fits. Its draws are counted from
+  // the start of its placement to the refusal: every attempt is two tries, every try draws
+  // the start column (the count 26 - 78 is not 0) and the start row unless the grid is as
+  // high as the word, and the grid grows each time the attempts reach twice its area.
+  test::WatchedSource source(99);
+  GenApp g(source);
+  HandOver(g.app.st,
+           {std::string(78, 'A'), std::string(78, 'B'), std::string(78, 'C'), std::string(78, 'D')});
+  g.keys.Press("X");
+  long long first = -1;
+  int cols = 0, rows = 0;
+  source.hook = [&] {
+    if (first < 0 && Trimmed(g.con.Screen().Text(22, 39, 4)) == " 4") {
+      first = source.Draws();
+      cols = g.app.st.GridCols;
+      rows = g.app.st.GridRows;
+    }
+  };
+  MakePuzzle(g.app);
+  ASSERT_GE(first, 0);
+  ASSERT_EQ(cols, 25);  // no growth before the fourth word, so growth begins with a column
+  ASSERT_EQ(rows, 78);
+  long long expected = 0;
+  for (int growths = 0;; ++growths) {
+    const long long draws_per_try = rows > 78 ? 2 : 1;
+    expected += 2LL * rows * cols * 2 * draws_per_try;
+    if (cols < 26 && growths % 2 == 0)
+      ++cols;
+    else
+      ++rows;
+    if (rows >= 100) break;
+  }
+  EXPECT_EQ(source.Draws() - first + 1, expected);
+  EXPECT_EQ(g.app.st.PuzzleRefused, 1);
+}
+
 struct ListRefusalCase {
   const char* name;
   std::vector<std::string> words;
