@@ -2,10 +2,16 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "shell/state.h"
 
 namespace gq {
+
+// One bit per position along a line of the grid: 0..26 by column along a row, 0..101 by row
+// along a column or a diagonal. A compiler extension, but the plain way to take a path's
+// stretch of a line, up to the 78 rows of the longest word, in one shift.
+__extension__ typedef unsigned __int128 LineBits;
 
 struct GeneratorState {
   // Driver.
@@ -32,14 +38,29 @@ struct GeneratorState {
   int StepRow = 0;
   int DirectionCode = 0;  // 0..3, set when a word is written
   int Crossed = 0;
+  // The word holds a character 0, which the fit test takes to match a free cell, so the
+  // occupancy masks below cannot stand in for its look at the cells.
+  bool WordHasNul = false;
 
   // A byte copy of CellLetter (0 for a free cell) that the fit test reads: it fits in the
   // first-level cache where the grid of strings does not. Placement writes both.
   // Cell (column, row) is at column * (kMaxRow + 1) + row.
   std::array<char, (kMaxCol + 1) * (kMaxRow + 1)> Letters{};
+
+  // Which cells hold a letter, line by line in each direction. In a mostly empty grid most
+  // tries run over free cells only, and while a word must cross a placed letter such a try
+  // fails: the masks let the fit test see that at once instead of cell by cell.
+  // Written together with Letters (PutLetter), rebuilt with it (LoadLetters).
+  std::array<LineBits, kMaxRow + 1> RowCells{};            // by row: bit = column
+  std::array<LineBits, kMaxCol + 1> ColCells{};            // by column: bit = row
+  std::array<LineBits, kMaxCol + kMaxRow + 1> DownRight{};  // by column - row + kMaxRow: bit = row
+  std::array<LineBits, kMaxCol + kMaxRow + 1> DownLeft{};   // by column + row: bit = row
 };
 
 inline constexpr int LetterIndex(int col, int row) { return col * (kMaxRow + 1) + row; }
+
+// Empties gen.Letters and the occupancy masks.
+void ClearLetters(GeneratorState& gen);
 
 // Copies CellLetter into gen.Letters (a cell of more than one character matches no letter).
 void LoadLetters(const PuzzleState& st, GeneratorState& gen);

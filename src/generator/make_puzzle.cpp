@@ -47,6 +47,7 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
   gen.CurrentWord = i;
   gen.WordLength = WordLength(st, i);
   gen.FitTestCount = 0.0f;
+  gen.WordHasNul = st.GridWords[static_cast<size_t>(i)].find('\0') != std::string::npos;
 
   gen.RotationDirection = gen.RotationDirection % 4 + 1;
   const bool fixed_direction = i >= 4 && i <= 6;
@@ -148,7 +149,7 @@ void MakePuzzle(App& app) {
   gen.RotationDirection = RandomUpTo(app, 4);
   gen.ReverseToggle = RandomUpTo(app, 2);
   st.ClearGrids();
-  gen.Letters = {};
+  ClearLetters(gen);
 
   for (int i = 1; i <= n; ++i) {
     if (!PlaceWord(app, gen, i)) {

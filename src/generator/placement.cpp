@@ -2,6 +2,9 @@
 #include "generator/placement.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <string>
 
 #include "shell/app.h"
 
@@ -45,63 +48,49 @@ void DrawStart(App& app, GeneratorState& gen, int d) {
   }
 }
 
-bool InGrid(const PuzzleState& st, int col, int row) {
-  return col >= 1 && col <= st.GridCols && row >= 1 && row <= st.GridRows;
+bool InGrid(int cols, int rows, int col, int row) {
+  return col >= 1 && col <= cols && row >= 1 && row <= rows;
 }
 
-}  // namespace
-
-void TryDirection(App& app, GeneratorState& gen, int d) {
-  TryLetters(app, gen, d, app.st.GridWords[static_cast<size_t>(gen.CurrentWord)]);
+// Marks cell (col, row) as holding a letter in the occupancy masks of all four directions.
+void MarkTaken(GeneratorState& gen, int col, int row) {
+  gen.RowCells[static_cast<size_t>(row)] |= LineBits{1} << col;
+  gen.ColCells[static_cast<size_t>(col)] |= LineBits{1} << row;
+  gen.DownRight[static_cast<size_t>(col - row + kMaxRow)] |= LineBits{1} << row;
+  gen.DownLeft[static_cast<size_t>(col + row)] |= LineBits{1} << row;
 }
 
-void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
-  PuzzleState& st = app.st;
-  DrawStart(app, gen, d);
+void PutLetter(GeneratorState& gen, int col, int row, char letter) {
+  gen.Letters[static_cast<size_t>(LetterIndex(col, row))] = letter;
+  MarkTaken(gen, col, row);
+}
 
+// The fit test over the cells of a path, for the taken ones among them: each must hold the
+// word's letter there, and one that does makes the path a crossing one.
+struct TakenCells {
+  const char* cells;    // gen.Letters from the start cell on
+  const char* letters;  // the word
+  int stride;           // index step from one letter of the word to the next
+  unsigned crossed = 0;
+
+  // The cells at positions `offset` + b along the word, for every bit b of `bits`; false at
+  // the first one that clashes. The comparisons are those of a look at every cell.
+  bool Accept(std::uint64_t bits, int offset) {
+    for (; bits != 0; bits &= bits - 1) {
+      const int k = std::countr_zero(bits) + offset;
+      const char here = cells[k * stride];
+      if (here != 0 && here != letters[k]) return false;
+      crossed |= static_cast<unsigned>(here == letters[k]);
+    }
+    return true;
+  }
+};
+
+// Writes the word from the start cell of the try with its marks in direction code `code`.
+void WriteWord(PuzzleState& st, GeneratorState& gen, int code, std::string_view word) {
   const int len = gen.WordLength;
-  gen.Crossed = 0;
-  gen.FitTestCount += 1.0f;
-
-  // A word longer than the grid is wide can be drawn a start from which it runs off the
-  // grid; such a path never fits, and no cell outside the grid is looked at.
-  const int end_col = gen.StartCol + (len - 1) * gen.StepCol;
-  const int end_row = gen.StartRow + (len - 1) * gen.StepRow;
-  if (len < 1 || !InGrid(st, gen.StartCol, gen.StartRow) || !InGrid(st, end_col, end_row)) {
-    gen.PlaceFailed = 1;
-    return;
-  }
-
-  // Whether a cell is free or taken is a coin toss to the branch predictor, so the cells are
-  // judged without branches, a run of eight at a time before looking whether one clashed.
-  const char* letters = word.data();
-  const int stride = LetterIndex(gen.StepCol, gen.StepRow);
-  int cell = LetterIndex(gen.StartCol, gen.StartRow);
-  unsigned clash = 0, crossed = 0;
-  for (int k = 0; k < len; ++k, cell += stride) {
-    const char here = gen.Letters[static_cast<size_t>(cell)];
-    clash |= static_cast<unsigned>(here != 0) & static_cast<unsigned>(here != letters[k]);
-    crossed |= static_cast<unsigned>(here == letters[k]);
-    if ((k & 7) == 7 && clash != 0) break;
-  }
-  if (clash != 0) {
-    gen.PlaceFailed = 1;
-    return;
-  }
-  gen.Crossed = static_cast<int>(crossed);
-  gen.PlaceFailed = 0;
-
-  // After the first word a path must cross a placed letter, until the word has been tested
-  // as often as twice the grid's area; from then on a path over free cells will do.
-  const float area_twice = static_cast<float>(2 * st.GridRows * st.GridCols);
-  if (gen.CurrentWord > 1 && gen.FitTestCount < area_twice && gen.Crossed == 0) {
-    gen.PlaceFailed = 1;
-    return;
-  }
-
-  gen.DirectionCode = d - 1;
-  const int first_bit = 1 << gen.DirectionCode;
-  const int last_bit = 16 << gen.DirectionCode;
+  const int first_bit = 1 << code;
+  const int last_bit = 16 << code;
   int col = gen.StartCol;
   int row = gen.StartRow;
   for (int k = 1; k <= len; ++k) {
@@ -112,21 +101,110 @@ void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
     if (k > 1 && k < len) {
       st.CellLinks[c][r] |= first_bit;
       // The cell straight below a middle letter, which for a diagonal is not the next letter.
-      if (gen.DirectionCode >= 1) st.CellLinks[c][r + 1] |= last_bit;
+      if (code >= 1) st.CellLinks[c][r + 1] |= last_bit;
     }
     st.CellLetter[c][r].assign(1, word[static_cast<size_t>(k - 1)]);
-    gen.Letters[static_cast<size_t>(LetterIndex(col, row))] = word[static_cast<size_t>(k - 1)];
+    PutLetter(gen, col, row, word[static_cast<size_t>(k - 1)]);
     col += gen.StepCol;
     row += gen.StepRow;
   }
 }
 
+}  // namespace
+
+void TryDirection(App& app, GeneratorState& gen, int d) {
+  const std::string& word = app.st.GridWords[static_cast<size_t>(gen.CurrentWord)];
+  gen.WordHasNul = word.find('\0') != std::string::npos;
+  TryLetters(app, gen, d, word);
+}
+
+void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
+  PuzzleState& st = app.st;
+  DrawStart(app, gen, d);
+  gen.Crossed = 0;
+  gen.FitTestCount += 1.0f;
+
+  // Copies, so that the stores into gen below cannot make the compiler fetch them again.
+  const int cols = st.GridCols;
+  const int rows = st.GridRows;
+  const int len = gen.WordLength;
+  const int col = gen.StartCol;
+  const int row = gen.StartRow;
+  const int step_col = gen.StepCol;
+  const int step_row = gen.StepRow;
+
+  // A word longer than the grid is wide can be drawn a start from which it runs off the
+  // grid; such a path never fits, and no cell outside the grid is looked at.
+  const int end_col = col + (len - 1) * step_col;
+  const int end_row = row + (len - 1) * step_row;
+  if (len < 1 || !InGrid(cols, rows, col, row) || !InGrid(cols, rows, end_col, end_row)) {
+    gen.PlaceFailed = 1;
+    return;
+  }
+
+  // Most tries meet a letter that differs from the word's, or meet no letter at all. The
+  // occupancy masks give the taken cells of the path, so a free cell is never read.
+  const char* cells = gen.Letters.data() + LetterIndex(col, row);
+  TakenCells taken{cells, word.data(), LetterIndex(step_col, step_row)};
+  bool fits;
+  if (gen.WordHasNul) {
+    // The test takes a character 0 of the word to match a free cell, which the masks, knowing
+    // only taken cells, cannot show: such a word is tested at every cell.
+    fits = taken.Accept(~std::uint64_t{0} >> (64 - std::min(len, 64)), 0) &&
+           (len <= 64 || taken.Accept(~std::uint64_t{0} >> (128 - len), 64));
+  } else {
+    LineBits line;
+    int along;  // the start's position along its line
+    if (step_row == 0) {
+      line = gen.RowCells[static_cast<size_t>(row)];
+      along = col;
+    } else if (step_col == 0) {
+      line = gen.ColCells[static_cast<size_t>(col)];
+      along = row;
+    } else if (step_col == 1) {
+      line = gen.DownRight[static_cast<size_t>(col - row + kMaxRow)];
+      along = row;
+    } else {
+      line = gen.DownLeft[static_cast<size_t>(col + row)];
+      along = row;
+    }
+    const LineBits path = (line >> along) & ((LineBits{1} << len) - 1);
+    fits = taken.Accept(static_cast<std::uint64_t>(path), 0) &&
+           taken.Accept(static_cast<std::uint64_t>(path >> 64), 64);
+  }
+  if (!fits) {
+    gen.PlaceFailed = 1;
+    return;
+  }
+  gen.Crossed = static_cast<int>(taken.crossed);
+  gen.PlaceFailed = 0;
+
+  // After the first word a path must cross a placed letter, until the word has been tested
+  // as often as twice the grid's area; from then on a path over free cells will do.
+  const float area_twice = static_cast<float>(2 * rows * cols);
+  if (gen.CurrentWord > 1 && gen.FitTestCount < area_twice && gen.Crossed == 0) {
+    gen.PlaceFailed = 1;
+    return;
+  }
+
+  gen.DirectionCode = d - 1;
+  WriteWord(st, gen, gen.DirectionCode, word);
+}
+
+void ClearLetters(GeneratorState& gen) {
+  gen.Letters = {};
+  gen.RowCells = {};
+  gen.ColCells = {};
+  gen.DownRight = {};
+  gen.DownLeft = {};
+}
+
 void LoadLetters(const PuzzleState& st, GeneratorState& gen) {
-  for (size_t c = 0; c <= kMaxCol; ++c)
-    for (size_t r = 0; r <= kMaxRow; ++r) {
-      const std::string& cell = st.CellLetter[c][r];
-      gen.Letters[static_cast<size_t>(LetterIndex(static_cast<int>(c), static_cast<int>(r)))] =
-          cell.empty() ? '\0' : (cell.size() == 1 ? cell[0] : '\x01');
+  ClearLetters(gen);
+  for (int c = 0; c <= kMaxCol; ++c)
+    for (int r = 0; r <= kMaxRow; ++r) {
+      const std::string& cell = st.CellLetter[static_cast<size_t>(c)][static_cast<size_t>(r)];
+      if (!cell.empty()) PutLetter(gen, c, r, cell.size() == 1 ? cell[0] : '\x01');
     }
 }
 
