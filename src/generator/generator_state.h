@@ -47,12 +47,12 @@ struct GeneratorState {
   // Cell (column, row) is at column * (kMaxRow + 1) + row.
   std::array<char, (kMaxCol + 1) * (kMaxRow + 1)> Letters{};
 
-  // Which cells hold a letter, line by line in each direction. In a mostly empty grid most
-  // tries run over free cells only, and while a word must cross a placed letter such a try
-  // fails: the masks let the fit test see that at once instead of cell by cell.
-  // Written together with Letters (PutLetter), rebuilt with it (LoadLetters).
-  std::array<LineBits, kMaxRow + 1> RowCells{};            // by row: bit = column
-  std::array<LineBits, kMaxCol + 1> ColCells{};            // by column: bit = row
+  // Which cells hold a letter, line by line in each direction. The fit test runs hundreds of
+  // thousands of times per puzzle, and nearly every try either clashes with a placed letter
+  // or meets none: the masks take it straight to the taken cells of its path, so free cells
+  // are never read. Written together with Letters (PutLetter), rebuilt with it (LoadLetters).
+  std::array<LineBits, kMaxRow + 1> RowCells{};             // by row: bit = column
+  std::array<LineBits, kMaxCol + 1> ColCells{};             // by column: bit = row
   std::array<LineBits, kMaxCol + kMaxRow + 1> DownRight{};  // by column - row + kMaxRow: bit = row
   std::array<LineBits, kMaxCol + kMaxRow + 1> DownLeft{};   // by column + row: bit = row
 };

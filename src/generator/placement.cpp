@@ -168,9 +168,15 @@ void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
       line = gen.DownLeft[static_cast<size_t>(col + row)];
       along = row;
     }
-    const LineBits path = (line >> along) & ((LineBits{1} << len) - 1);
-    fits = taken.Accept(static_cast<std::uint64_t>(path), 0) &&
-           taken.Accept(static_cast<std::uint64_t>(path >> 64), 64);
+    const LineBits from_start = line >> along;
+    if (len <= 64) {
+      // Every word but a very long upright one: one 64-bit mask of the path will do.
+      fits = taken.Accept(static_cast<std::uint64_t>(from_start) & (~std::uint64_t{0} >> (64 - len)), 0);
+    } else {
+      const LineBits path = from_start & ((LineBits{1} << len) - 1);
+      fits = taken.Accept(static_cast<std::uint64_t>(path), 0) &&
+             taken.Accept(static_cast<std::uint64_t>(path >> 64), 64);
+    }
   }
   if (!fits) {
     gen.PlaceFailed = 1;
