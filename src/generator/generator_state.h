@@ -38,9 +38,6 @@ struct GeneratorState {
   int StepRow = 0;
   int DirectionCode = 0;  // 0..3, set when a word is written
   int Crossed = 0;
-  // The word holds a character 0, which the fit test takes to match a free cell, so the
-  // occupancy masks below cannot stand in for its look at the cells.
-  bool WordHasNul = false;
 
   // A byte copy of CellLetter (0 for a free cell) that the fit test reads: it fits in the
   // first-level cache where the grid of strings does not. Placement writes both.

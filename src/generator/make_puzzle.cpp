@@ -47,7 +47,6 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
   gen.CurrentWord = i;
   gen.WordLength = WordLength(st, i);
   gen.FitTestCount = 0.0f;
-  gen.WordHasNul = st.GridWords[static_cast<size_t>(i)].find('\0') != std::string::npos;
 
   gen.RotationDirection = gen.RotationDirection % 4 + 1;
   const bool fixed_direction = i >= 4 && i <= 6;

@@ -113,9 +113,7 @@ void WriteWord(PuzzleState& st, GeneratorState& gen, int code, std::string_view 
 }  // namespace
 
 void TryDirection(App& app, GeneratorState& gen, int d) {
-  const std::string& word = app.st.GridWords[static_cast<size_t>(gen.CurrentWord)];
-  gen.WordHasNul = word.find('\0') != std::string::npos;
-  TryLetters(app, gen, d, word);
+  TryLetters(app, gen, d, app.st.GridWords[static_cast<size_t>(gen.CurrentWord)]);
 }
 
 void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
@@ -147,36 +145,29 @@ void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
   const char* cells = gen.Letters.data() + LetterIndex(col, row);
   TakenCells taken{cells, word.data(), LetterIndex(step_col, step_row)};
   bool fits;
-  if (gen.WordHasNul) {
-    // The test takes a character 0 of the word to match a free cell, which the masks, knowing
-    // only taken cells, cannot show: such a word is tested at every cell.
-    fits = taken.Accept(~std::uint64_t{0} >> (64 - std::min(len, 64)), 0) &&
-           (len <= 64 || taken.Accept(~std::uint64_t{0} >> (128 - len), 64));
+  LineBits line;
+  int along;  // the start's position along its line
+  if (step_row == 0) {
+    line = gen.RowCells[static_cast<size_t>(row)];
+    along = col;
+  } else if (step_col == 0) {
+    line = gen.ColCells[static_cast<size_t>(col)];
+    along = row;
+  } else if (step_col == 1) {
+    line = gen.DownRight[static_cast<size_t>(col - row + kMaxRow)];
+    along = row;
   } else {
-    LineBits line;
-    int along;  // the start's position along its line
-    if (step_row == 0) {
-      line = gen.RowCells[static_cast<size_t>(row)];
-      along = col;
-    } else if (step_col == 0) {
-      line = gen.ColCells[static_cast<size_t>(col)];
-      along = row;
-    } else if (step_col == 1) {
-      line = gen.DownRight[static_cast<size_t>(col - row + kMaxRow)];
-      along = row;
-    } else {
-      line = gen.DownLeft[static_cast<size_t>(col + row)];
-      along = row;
-    }
-    const LineBits from_start = line >> along;
-    if (len <= 64) {
-      // Every word but a very long upright one: one 64-bit mask of the path will do.
-      fits = taken.Accept(static_cast<std::uint64_t>(from_start) & (~std::uint64_t{0} >> (64 - len)), 0);
-    } else {
-      const LineBits path = from_start & ((LineBits{1} << len) - 1);
-      fits = taken.Accept(static_cast<std::uint64_t>(path), 0) &&
-             taken.Accept(static_cast<std::uint64_t>(path >> 64), 64);
-    }
+    line = gen.DownLeft[static_cast<size_t>(col + row)];
+    along = row;
+  }
+  const LineBits from_start = line >> along;
+  if (len <= 64) {
+    // Every word but a very long upright one: one 64-bit mask of the path will do.
+    fits = taken.Accept(static_cast<std::uint64_t>(from_start) & (~std::uint64_t{0} >> (64 - len)), 0);
+  } else {
+    const LineBits path = from_start & ((LineBits{1} << len) - 1);
+    fits = taken.Accept(static_cast<std::uint64_t>(path), 0) &&
+           taken.Accept(static_cast<std::uint64_t>(path >> 64), 64);
   }
   if (!fits) {
     gen.PlaceFailed = 1;

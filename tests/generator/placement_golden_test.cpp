@@ -108,9 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
                    0x491b3da57fa78340ull},
         GoldenCase{"UprightOnly", Join(Words(7, 3, 27, 78), Words(8, 25, 3, 12)), 16, 25, 73, 18986,
                    0xeb72e2d5743df4dbull},
-        // A character 0 in a word is taken to match a free cell.
-        GoldenCase{"CharacterZero", Words(9, 30, 1, 8, std::string("AB\0", 3)), 17, 14, 13, 272,
-                   0x4be04a4d5e15a5c0ull},
         GoldenCase{"RefusedDuringGrowth", Words(10, 4, 78, 78), 18, 26, 100, 418334, 0xb14230b84cdb53d7ull}),
     [](const auto& info) { return std::string(info.param.name); });
 

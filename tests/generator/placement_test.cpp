@@ -141,6 +141,23 @@ TEST(Placement, CrossesOnlyWhereTheLettersAgree) {
   EXPECT_EQ(f.gen.FitTestCount, 2.0f);
 }
 
+// A free cell holds no character at all, so it never counts as a crossing, not even for a
+// character 0 in a word (which only a damaged puzzle file could bring).
+TEST(Placement, AFreeCellIsNoCrossingWhateverTheWordHolds) {
+  const std::string word("A\0", 2);
+  TryFixture f(3, 3, word, {Pick(2, 3), Pick(1, 2), Pick(1, 3), Pick(1, 2)}, 2);
+  PutLetter(f.st(), 3, 3, 'Z');
+  f.Try(1);  // over the free cells (1, 2) and (2, 2)
+  EXPECT_EQ(f.gen.PlaceFailed, 1);
+  EXPECT_EQ(f.gen.Crossed, 0);
+
+  f.st().CellLetter[1][1] = "A";
+  f.Try(1);  // over the A at (1, 1) and the free (2, 1)
+  EXPECT_EQ(f.gen.PlaceFailed, 0);
+  EXPECT_EQ(f.gen.Crossed, 1);
+  EXPECT_EQ(LetterAt(f.st(), 2, 1), std::string(1, '\0'));
+}
+
 TEST(Placement, AWordMayLieWhollyOnAnEarlierWord) {
   TryFixture f(4, 4, "CATS", {Pick(1, 4), Pick(1, 1), Pick(1, 4), Pick(1, 2)});
   f.Try(1);
