@@ -22,6 +22,7 @@
 #include "output/memory_printer.h"
 #include "shell/app.h"
 #include "shell/random_source.h"
+#include "words/clean_word.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ using gq::bench::NamedList;
 void HandOver(gq::PuzzleState& st, const std::vector<std::string>& words) {
   for (size_t i = 0; i < words.size(); ++i) {
     st.WordList[i + 1] = words[i];
-    std::string grid;
-    for (char c : words[i])
-      if (c != ' ' && c != '-') grid += c;
-    st.GridWords[i + 1] = grid;
+    st.GridWords[i + 1] = gq::GridForm(words[i]);
   }
   st.WordCount = static_cast<int>(words.size()) + 1;
 }

@@ -11,6 +11,7 @@
 #include "output/memory_printer.h"
 #include "shell/app.h"
 #include "shell/random_source.h"
+#include "words/clean_word.h"
 
 namespace gq::test {
 
@@ -64,10 +65,7 @@ inline void HandOver(PuzzleState& st, const std::vector<std::string>& words) {
   st.ClearWordLists();
   for (size_t i = 0; i < words.size(); ++i) {
     st.WordList[i + 1] = words[i];
-    std::string grid;
-    for (char c : words[i])
-      if (c != ' ' && c != '-') grid += c;
-    st.GridWords[i + 1] = grid;
+    st.GridWords[i + 1] = GridForm(words[i]);
   }
   st.WordCount = static_cast<int>(words.size()) + 1;
 }
