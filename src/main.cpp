@@ -1,11 +1,15 @@
-// The real program: the terminal, the print file, the current directory and a
-// time-of-day seed, handed to start-up.
+// The real program: the command line decides; the full-screen program gets the
+// terminal, the print file, the current directory and a seed.
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 
+#include "cli/cli.h"
+#include "cli/terminal_info.h"
 #include "console/terminal.h"
 #include "files/rescue.h"
 #include "output/print_file.h"
@@ -29,9 +33,7 @@ std::filesystem::path PagesDir() {
   return dir.parent_path() / "share" / "gridquill";
 }
 
-}  // namespace
-
-int main() {
+int RunFullScreen(const gq::cli::FullScreenOptions& options) {
   auto work_dir = std::filesystem::current_path();
   std::optional<gq::Terminal> started;
   try {
@@ -42,8 +44,8 @@ int main() {
   }
   gq::Terminal& terminal = *started;
   gq::Console console(terminal);
-  gq::PrintFile printer(work_dir / "gridquill.prn");
-  gq::SeededSource random(gq::TimeOfDaySeed());
+  gq::PrintFile printer(options.print_file);
+  gq::SeededSource random(options.seed.value_or(gq::TimeOfDaySeed()));
   gq::App app(console, printer, random, work_dir, PagesDir());
   int status = 0;
   std::string report;
@@ -70,4 +72,24 @@ int main() {
       std::fprintf(stderr, "gridquill: could not rescue the unsaved puzzle: %s\n", problem.c_str());
   }
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  gq::cli::Io io{std::cin, std::cout, std::cerr, std::filesystem::current_path()};
+  io.stdin_is_terminal = isatty(STDIN_FILENO) == 1;
+  io.stdout_is_terminal = isatty(STDOUT_FILENO) == 1;
+  if (const char* columns = std::getenv("COLUMNS")) io.columns = columns;
+  io.terminal_width = gq::cli::TerminalWidth();
+  io.highlight = gq::cli::TerminalHighlight;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    return gq::cli::Main(args, io, RunFullScreen);
+  } catch (const std::exception& e) {
+    std::cout.flush();
+    std::fprintf(stderr, "gridquill: %s\n", e.what());
+    return 1;
+  }
 }

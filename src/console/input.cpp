@@ -12,7 +12,7 @@ void WaitKey(App& app, std::string& key) {
   key = key::UpperCase(app.con.ReadKeyPolling());
 }
 
-static bool IsFieldChar(const std::string& k) {
+bool IsFieldChar(const std::string& k) {
   if (k.size() != 1) return false;
   char c = k[0];
   return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-';

@@ -10,6 +10,9 @@ struct App;
 // Flushes the keys typed ahead, then returns the next key upper-cased.
 void WaitKey(App& app, std::string& key);
 
+// True for the characters LineEdit takes (after upper-casing): A-Z, 0-9, blank, hyphen.
+bool IsFieldChar(const std::string& key);
+
 // A bounded one-line field on row `row`, first character in column col + 1.
 void LineEdit(App& app, std::string& text, int max_len, int col, int row, std::string& end_key);
 

@@ -6,11 +6,11 @@
 #include "console/screen_buffer.h"
 #include "generator/make_puzzle.h"
 #include "shell/app.h"
-#include "words/clean_word.h"
 #include "words/list_window.h"
 #include "words/read_word_entry.h"
 #include "words/word_editor.h"
 #include "words/word_notices.h"
+#include "words/word_rule.h"
 #include "words/word_slots.h"
 
 namespace gq {
@@ -112,9 +112,10 @@ void EnterWords(App& app) {
         accepted = false;
         break;
       }
-      st.WordList[k] = key::UpperCase(st.GridWords[k]);
-      CleanWord(st.GridWords[k]);
-      if (st.GridWords[k].empty()) {
+      const EntryCheck entry = CheckEntry(st.GridWords[k]);
+      st.WordList[k] = entry.display;
+      st.GridWords[k] = entry.grid;
+      if (entry.fault == EntryFault::NoLetter) {
         // Only blanks and hyphens: nothing to place in the grid, so it is not a word.
         st.WordList[k].clear();
         WriteWordNotice(app, 22, kNoLetterText);

@@ -22,10 +22,12 @@ void RebuildGridWords(PuzzleState& st, int n) {
   for (int i = 1; i <= kMaxWords; ++i) st.GridWords[i] = i <= n ? GridForm(st.WordList[i]) : std::string();
 }
 
-bool IsDuplicateWord(const PuzzleState& st, int k) {
+int FirstSameWord(const PuzzleState& st, int k) {
   for (int i = 1; i < k; ++i)
-    if (st.WordList[i] == st.WordList[k]) return true;
-  return false;
+    if (st.WordList[i] == st.WordList[k]) return i;
+  return 0;
 }
+
+bool IsDuplicateWord(const PuzzleState& st, int k) { return FirstSameWord(st, k) != 0; }
 
 }  // namespace gq

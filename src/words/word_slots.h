@@ -18,5 +18,7 @@ void RebuildGridWords(PuzzleState& st, int n);
 
 // True when display form k equals one of the display forms 1..k-1.
 bool IsDuplicateWord(const PuzzleState& st, int k);
+// The first of words 1..k-1 whose display form equals word k's, or 0.
+int FirstSameWord(const PuzzleState& st, int k);
 
 }  // namespace gq

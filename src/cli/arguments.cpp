@@ -1,0 +1,77 @@
+// getopt_long behind a table: messages of our own instead of getopt's.
+#include "cli/arguments.h"
+
+#include <getopt.h>
+
+namespace gq::cli {
+
+namespace {
+
+// The option as it was typed, without a value glued to it with "=".
+std::string AsTyped(const char* arg) {
+  std::string text = arg != nullptr ? arg : "";
+  if (text.starts_with("--")) text = text.substr(0, text.find('='));
+  return text;
+}
+
+std::string NameOf(std::span<const OptionSpec> specs, int id, const char* typed) {
+  for (const OptionSpec& spec : specs) {
+    if (spec.id != id) continue;
+    if (typed != nullptr && std::string(typed).starts_with("--")) return std::string("--") + spec.long_name;
+    if (spec.short_name != 0) return std::string("-") + spec.short_name;
+    return std::string("--") + spec.long_name;
+  }
+  return AsTyped(typed);
+}
+
+}  // namespace
+
+std::string ParseArguments(const std::vector<std::string>& args, std::span<const OptionSpec> specs,
+                           bool stop_at_operand, ParsedArguments& parsed) {
+  std::vector<std::string> storage;
+  storage.reserve(args.size() + 1);
+  storage.emplace_back("gridquill");
+  storage.insert(storage.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& s : storage) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(storage.size());
+
+  std::string shorts = stop_at_operand ? "+:" : ":";
+  std::vector<option> longs;
+  for (const OptionSpec& spec : specs) {
+    if (spec.short_name != 0) {
+      shorts += spec.short_name;
+      if (spec.takes_value) shorts += ':';
+    }
+    longs.push_back({spec.long_name, spec.takes_value ? required_argument : no_argument, nullptr, spec.id});
+  }
+  longs.push_back({nullptr, 0, nullptr, 0});
+
+  opterr = 0;
+  optind = 0;  // glibc: start afresh, also after an earlier parse
+  for (;;) {
+    const int c = getopt_long(argc, argv.data(), shorts.c_str(), longs.data(), nullptr);
+    if (c == -1) break;
+    // getopt has stepped past the argument it complains about (it may have moved
+    // operands out of the way first, so only this index is sure).
+    const char* typed = optind >= 1 && optind <= argc ? argv[static_cast<std::size_t>(optind - 1)] : nullptr;
+    if (c == ':') return "option '" + NameOf(specs, optopt, typed) + "' needs a value";
+    if (c == '?') {
+      if (optopt != 0 && typed != nullptr && std::string(typed).starts_with("--"))
+        return "option '" + NameOf(specs, optopt, typed) + "' takes no value";
+      if (optopt != 0) return std::string("unknown option '-") + static_cast<char>(optopt) + "'";
+      return "unknown option '" + AsTyped(typed) + "'";
+    }
+    // A short option's id is its letter.
+    int id = c;
+    for (const OptionSpec& spec : specs)
+      if (spec.short_name == c) id = spec.id;
+    parsed.options.emplace_back(id, optarg != nullptr ? optarg : "");
+  }
+  parsed.consumed = static_cast<std::size_t>(optind - 1);
+  for (int i = optind; i < argc; ++i) parsed.operands.emplace_back(argv[static_cast<std::size_t>(i)]);
+  return {};
+}
+
+}  // namespace gq::cli

@@ -1,0 +1,51 @@
+// The command line: the full-screen program by default, or one of the commands
+// make, show and print, run without screens and reported on stderr.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gq::cli {
+
+// How show marks the placed letters on a terminal: the terminal's own codes to
+// start and end the marking; both empty when it has none.
+struct Highlight {
+  std::string on;
+  std::string off;
+  bool Usable() const { return !on.empty() && !off.empty(); }
+};
+
+// The process as the command line sees it; tests give streams and a directory.
+struct Io {
+  Io(std::istream& in_stream, std::ostream& out_stream, std::ostream& err_stream, std::filesystem::path dir)
+      : in(in_stream), out(out_stream), err(err_stream), work_dir(std::move(dir)) {}
+
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+  std::filesystem::path work_dir;  // relative file names are taken from here
+  bool stdin_is_terminal = false;
+  bool stdout_is_terminal = false;
+  std::optional<std::string> columns;  // the COLUMNS variable, when set
+  int terminal_width = 0;              // the width of the terminal on stdout, 0 when unknown
+  std::function<Highlight()> highlight;  // the terminal's marking codes, asked only when needed
+};
+
+struct FullScreenOptions {
+  std::filesystem::path print_file;      // where printed pages go
+  std::optional<std::uint32_t> seed;     // a fixed seed instead of the time of day
+};
+
+// Runs the command line `args` (without the program name) and returns the exit
+// status: 0 done, 1 refused input or failed output, 2 a usage error. With no
+// command the full-screen program is started through `full_screen`, but only
+// when standard input and output are terminals.
+int Main(const std::vector<std::string>& args, Io& io,
+         const std::function<int(const FullScreenOptions&)>& full_screen);
+
+}  // namespace gq::cli

@@ -1,0 +1,83 @@
+// The commands' App, and the load, print and save steps they share.
+#include "cli/cli_app.h"
+
+#include "cli/cli.h"
+#include "files/disk.h"
+#include "files/disk_message.h"
+#include "files/puz_limits.h"
+#include "files/puz_reader.h"
+#include "output/print_pages.h"
+#include "output/word_list_page.h"
+
+namespace gq::cli {
+
+namespace {
+
+std::string WithoutStars(std::string message) {
+  if (message.starts_with("*** ")) message.erase(0, 4);
+  return message;
+}
+
+const char* WriteProblem(DiskStatus status) {
+  switch (status) {
+    case DiskStatus::WriteProtected: return "cannot write there (permission denied or read-only)";
+    case DiskStatus::Full: return "the disk is full";
+    default: return "a disk error";
+  }
+}
+
+}  // namespace
+
+CliApp::CliApp(std::uint32_t seed, const std::filesystem::path& work_dir)
+    : random(seed), app(con, printer, random, work_dir, work_dir) {
+  app.st.MonitorType = "0";
+  app.st.PuzzleSaved = 1;
+}
+
+std::unique_ptr<CliApp> MakeCliApp(std::uint32_t seed, const std::filesystem::path& work_dir) {
+  return std::make_unique<CliApp>(seed, work_dir);
+}
+
+std::filesystem::path Resolve(const Io& io, const std::string& name) {
+  std::filesystem::path path(name);
+  return path.is_absolute() ? path : io.work_dir / path;
+}
+
+std::string PrintJobBytes(CliApp& cli, bool solution) {
+  cli.printer.Clear();
+  PrintJob job;
+  PrintPuzzle(cli.app, job);
+  if (solution) PrintSolution(cli.app, job);
+  PrintWordList(cli.app, job);
+  cli.app.printer.EndJob();
+  return cli.printer.Stream();
+}
+
+std::string WriteFileSafely(CliApp& cli, const std::filesystem::path& path, const std::string& bytes) {
+  Disk& disk = DiskOf(cli.app);
+  Disk::Save save = disk.BeginSave(path.parent_path(), path.filename().string());
+  DiskStatus status = save.Status();
+  if (status == DiskStatus::Ok) status = save.Write(bytes);
+  if (status == DiskStatus::Ok) status = save.Commit(/*replace=*/true);
+  return status == DiskStatus::Ok ? std::string() : WriteProblem(status);
+}
+
+std::string LoadPuzzleFile(CliApp& cli, const std::filesystem::path& path, const std::string& shown) {
+  std::string bytes;
+  const DiskStatus status =
+      DiskOf(cli.app).Read(path.parent_path(), path.filename().string(), kMaxPuzzleFileBytes, bytes);
+  if (status == DiskStatus::NotFound) return shown + ": no such file";
+  if (status != DiskStatus::Ok) return shown + ": " + WithoutStars(kUnreadableFileMessage);
+  PuzzleState& st = cli.app.st;
+  ReadOutcome outcome = ReadPuzzleFile(bytes, st);
+  if (!outcome.ok) {
+    std::string message = shown + ":" + std::to_string(outcome.line) + ": " + WithoutStars(BadFileMessage(outcome.line));
+    if (!outcome.reason.empty()) message += " (" + outcome.reason + ")";
+    return message;
+  }
+  st.PuzzlePresent = 1;
+  st.PuzzleSaved = 1;
+  return {};
+}
+
+}  // namespace gq::cli

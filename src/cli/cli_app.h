@@ -1,0 +1,47 @@
+// The App a command runs on: the puzzle state, a console nobody sees, a printer
+// that keeps the stream in memory, and a seeded random source.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "console/console.h"
+#include "console/null_device.h"
+#include "output/memory_printer.h"
+#include "shell/app.h"
+#include "shell/random_source.h"
+
+namespace gq::cli {
+
+struct Io;
+
+struct CliApp {
+  CliApp(std::uint32_t seed, const std::filesystem::path& work_dir);
+
+  NullDevice device;
+  Console con{device};
+  MemoryPrinter printer;
+  SeededSource random;
+  App app;
+};
+
+std::unique_ptr<CliApp> MakeCliApp(std::uint32_t seed, const std::filesystem::path& work_dir);
+
+// A file name from the command line, taken from the working directory when relative.
+std::filesystem::path Resolve(const Io& io, const std::string& name);
+
+// The bytes of one print job as the print dialog sends it: the puzzle page, the
+// solution page when asked for, the word list page.
+std::string PrintJobBytes(CliApp& cli, bool solution);
+
+// Writes `bytes` to `path` the way a puzzle is saved: a temporary file beside it,
+// flushed to the disk, then renamed over it. Returns what went wrong, or empty.
+std::string WriteFileSafely(CliApp& cli, const std::filesystem::path& path, const std::string& bytes);
+
+// Reads and checks a puzzle file into the App's state, as the load command does.
+// Returns the message for a missing, unreadable or damaged file, or empty.
+std::string LoadPuzzleFile(CliApp& cli, const std::filesystem::path& path, const std::string& shown);
+
+}  // namespace gq::cli

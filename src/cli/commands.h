@@ -1,0 +1,39 @@
+// The three commands, each given the arguments after its name.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+
+namespace gq::cli {
+
+// What the options before the command set, for the command to use.
+struct CommandContext {
+  Io& io;
+  FullScreenOptions globals;
+  std::string print_file_shown = "gridquill.prn";  // the print file as the user named it
+};
+
+int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx);
+int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx);
+int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx);
+
+// A seed as --seed takes it: a whole number 0..4294967295.
+std::optional<std::uint32_t> ParseSeed(const std::string& text);
+
+// Option ids shared by the commands' tables (a short option's id is its letter).
+enum OptionId : int {
+  kOptHelp = 'h',
+  kOptVersion = 'V',
+  kOptName = 'n',
+  kOptOutput = 'o',
+  kOptVerbose = 'v',
+  kOptSeed = 256,
+  kOptPrintFile,
+  kOptSolution,
+};
+
+}  // namespace gq::cli

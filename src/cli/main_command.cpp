@@ -1,0 +1,75 @@
+// The entry of the command line: the options before a command, then the command,
+// or the full-screen program when there is none.
+#include <array>
+#include <charconv>
+#include <ostream>
+
+#include "cli/arguments.h"
+#include "cli/cli.h"
+#include "cli/cli_app.h"
+#include "cli/commands.h"
+#include "cli/report.h"
+#include "cli/usage.h"
+
+namespace gq::cli {
+
+std::optional<std::uint32_t> ParseSeed(const std::string& text) {
+  std::uint32_t value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  auto [end, error] = std::from_chars(first, last, value);
+  if (text.empty() || error != std::errc() || end != last) return std::nullopt;
+  return value;
+}
+
+int Main(const std::vector<std::string>& args, Io& io,
+         const std::function<int(const FullScreenOptions&)>& full_screen) {
+  static constexpr std::array<OptionSpec, 4> kGlobal = {{
+      {"help", 'h', false, kOptHelp},
+      {"version", 'V', false, kOptVersion},
+      {"print-file", 0, true, kOptPrintFile},
+      {"seed", 0, true, kOptSeed},
+  }};
+  ParsedArguments parsed;
+  if (std::string error = ParseArguments(args, kGlobal, /*stop_at_operand=*/true, parsed); !error.empty())
+    return UsageError(io.err, error);
+
+  CommandContext ctx{io, FullScreenOptions{io.work_dir / "gridquill.prn", std::nullopt}};
+  for (const auto& [id, value] : parsed.options) {
+    switch (id) {
+      case kOptHelp:
+        io.out << HelpText();
+        return kExitDone;
+      case kOptVersion:
+        io.out << VersionLine() << '\n';
+        return kExitDone;
+      case kOptPrintFile:
+        if (value.empty()) return UsageError(io.err, "option '--print-file' needs a file name");
+        ctx.globals.print_file = Resolve(io, value);
+        ctx.print_file_shown = value;
+        break;
+      case kOptSeed:
+        ctx.globals.seed = ParseSeed(value);
+        if (!ctx.globals.seed)
+          return UsageError(io.err, "option '--seed' needs a whole number from 0 to 4294967295, not '" + value + "'");
+        break;
+    }
+  }
+
+  if (parsed.operands.empty()) {
+    if (!io.stdin_is_terminal || !io.stdout_is_terminal) {
+      Say(io.err, "the full-screen program needs a terminal on standard input and output; "
+                  "see 'gridquill --help' for the commands that work without one");
+      return kExitUsage;
+    }
+    return full_screen(ctx.globals);
+  }
+  const std::string command = parsed.operands.front();
+  const std::vector<std::string> rest(parsed.operands.begin() + 1, parsed.operands.end());
+  if (command == "make") return MakeCommand(rest, ctx);
+  if (command == "show") return ShowCommand(rest, ctx);
+  if (command == "print") return PrintCommand(rest, ctx);
+  return UsageError(io.err, "unknown command '" + command + "'");
+}
+
+}  // namespace gq::cli

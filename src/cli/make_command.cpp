@@ -1,0 +1,193 @@
+// `gridquill make`: a word file through the generator into a puzzle file or pages.
+#include <array>
+#include <istream>
+#include <iterator>
+#include <ostream>
+
+#include "cli/arguments.h"
+#include "cli/cli_app.h"
+#include "cli/commands.h"
+#include "cli/outputs.h"
+#include "cli/report.h"
+#include "cli/usage.h"
+#include "cli/word_file.h"
+#include "files/disk.h"
+#include "generator/make_puzzle.h"
+#include "shell/puzzle_name.h"
+
+namespace gq::cli {
+
+namespace {
+
+// Far above any list of 201 words, comments and all; a larger file is not a word list.
+constexpr std::size_t kMaxWordFileBytes = std::size_t{1} << 20;
+// Bad lines reported in one run; the rest are counted.
+constexpr std::size_t kMaxReportedLines = 20;
+
+struct MakeRequest {
+  std::optional<std::string> name;
+  std::vector<std::string> outputs;
+  std::optional<std::uint32_t> seed;
+  bool verbose = false;
+  std::string source;  // "-" for standard input
+};
+
+std::string NameProblem(const NameCheck& check, const std::string& typed) {
+  if (check.fault == NameFault::TooLong)
+    return "the name '" + typed + "' is " + std::to_string(typed.size()) + " characters long; a name takes at most " +
+           std::to_string(kNameLength);
+  return "the name '" + typed + "' holds '" + std::string(1, typed[check.at]) +
+         "': a name takes letters, digits, blanks and hyphens";
+}
+
+// The words, from the file or standard input; false (reported) when they cannot be read.
+bool ReadSource(CommandContext& ctx, CliApp& cli, const std::string& source, std::string& bytes) {
+  Io& io = ctx.io;
+  if (source == "-") {
+    bytes.assign(std::istreambuf_iterator<char>(io.in), std::istreambuf_iterator<char>());
+    return true;
+  }
+  const std::filesystem::path path = Resolve(io, source);
+  const DiskStatus status =
+      DiskOf(cli.app).Read(path.parent_path(), path.filename().string(), kMaxWordFileBytes, bytes);
+  if (status == DiskStatus::NotFound) {
+    Say(io.err, source + ": no such file");
+    return false;
+  }
+  if (status != DiskStatus::Ok) {
+    Say(io.err, source + ": the file could not be read");
+    return false;
+  }
+  if (bytes.size() > kMaxWordFileBytes) {
+    Say(io.err, source + ": too large for a word file (over 1 MiB)");
+    return false;
+  }
+  return true;
+}
+
+// The generator's refusal, in the words of its screen: the first line of the message.
+std::string RefusalText(const CliApp& cli) {
+  std::string line = cli.con.Screen().RowText(12);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  while (!line.empty() && line.front() == ' ') line.erase(0, 1);
+  return line;
+}
+
+int Make(CommandContext& ctx, const MakeRequest& request) {
+  Io& io = ctx.io;
+  const bool from_stdin = request.source == "-";
+  const std::string shown = from_stdin ? "standard input" : request.source;
+  auto cli = MakeCliApp(request.seed.value_or(TimeOfDaySeed()), io.work_dir);
+  PuzzleState& st = cli->app.st;
+
+  std::string bytes;
+  if (!ReadSource(ctx, *cli, request.source, bytes)) return kExitRefused;
+  const std::vector<LineProblem> problems = ReadWordFile(bytes, st);
+
+  bool refused = false;
+  for (std::size_t i = 0; i < problems.size() && i < kMaxReportedLines; ++i) {
+    const LineProblem& p = problems[i];
+    Say(io.err, shown + (p.line > 0 ? ":" + std::to_string(p.line) : std::string()) + ": " + p.reason);
+    refused = true;
+  }
+  if (problems.size() > kMaxReportedLines)
+    Say(io.err, shown + ": " + std::to_string(problems.size() - kMaxReportedLines) + " more bad lines not shown");
+
+  if (request.name) {
+    st.PuzzleName = CheckName(*request.name).name;  // checked with the options
+  } else if (from_stdin) {
+    st.PuzzleName = "PUZZLE";
+  } else {
+    const std::string stem = std::filesystem::path(request.source).stem().string();
+    const NameCheck check = CheckName(stem);
+    if (check.fault != NameFault::None) {
+      Say(io.err, shown + ": " + NameProblem(check, stem) + "; give one with -n");
+      refused = true;
+    }
+    st.PuzzleName = check.name;
+  }
+  if (refused) return kExitRefused;
+
+  MakePuzzle(cli->app);
+  if (st.PuzzleRefused == 1) {
+    Say(io.err, shown + ": " + RefusalText(*cli) + " (the grid would need 100 rows or more)");
+    return kExitRefused;
+  }
+
+  std::vector<std::string> outputs = request.outputs;
+  // An empty name is a name, but ".puz" alone would be a hidden file with no name.
+  if (outputs.empty()) outputs.push_back((st.PuzzleName.empty() ? "PUZZLE" : st.PuzzleName) + ".puz");
+  int status = kExitDone;
+  for (const std::string& out : outputs) {
+    const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
+    if (type == nullptr) return UsageError(io.err, "make: cannot tell what to write to '" + out + "'");
+    OutputJob job{*cli, io, out == "-" ? std::filesystem::path() : Resolve(io, out), out, true};
+    if (std::string problem = type->write(job); !problem.empty()) {
+      Say(io.err, out + ": " + problem);
+      status = kExitRefused;
+    }
+  }
+  if (status == kExitDone && request.verbose) {
+    std::string written;
+    for (const std::string& out : outputs) written += (written.empty() ? "" : ", ") + out;
+    Say(io.err, "made " + st.PuzzleName + ": " + std::to_string(st.WordCount) + " words in " +
+                    std::to_string(st.GridCols) + " x " + std::to_string(st.GridRows) + ", written to " + written);
+  }
+  return status;
+}
+
+}  // namespace
+
+int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
+  static constexpr std::array<OptionSpec, 5> kSpecs = {{
+      {"name", 'n', true, kOptName},
+      {"output", 'o', true, kOptOutput},
+      {"seed", 0, true, kOptSeed},
+      {"verbose", 'v', false, kOptVerbose},
+      {"help", 'h', false, kOptHelp},
+  }};
+  Io& io = ctx.io;
+  ParsedArguments parsed;
+  if (std::string error = ParseArguments(args, kSpecs, /*stop_at_operand=*/false, parsed); !error.empty())
+    return UsageError(io.err, "make: " + error);
+  MakeRequest request;
+  request.seed = ctx.globals.seed;
+  for (const auto& [id, value] : parsed.options) {
+    switch (id) {
+      case kOptHelp:
+        io.out << HelpText();
+        return kExitDone;
+      case kOptName: {
+        const NameCheck check = CheckName(value);
+        if (check.fault != NameFault::None) return UsageError(io.err, "make: " + NameProblem(check, value));
+        request.name = value;
+        break;
+      }
+      case kOptOutput:
+        if (OutputTypeOf(value, /*for_print=*/false) == nullptr)
+          return UsageError(io.err, "make: cannot tell what to write to '" + value + "': " + OutputEndings(false));
+        request.outputs.push_back(value);
+        break;
+      case kOptSeed:
+        request.seed = ParseSeed(value);
+        if (!request.seed)
+          return UsageError(io.err,
+                            "make: option '--seed' needs a whole number from 0 to 4294967295, not '" + value + "'");
+        break;
+      case kOptVerbose:
+        request.verbose = true;
+        break;
+    }
+  }
+  if (parsed.operands.size() > 1) return UsageError(io.err, "make: one word file at most, not also '" + parsed.operands[1] + "'");
+  if (!parsed.operands.empty()) {
+    request.source = parsed.operands.front();
+  } else if (!io.stdin_is_terminal) {
+    request.source = "-";
+  } else {
+    return UsageError(io.err, "make: no word file given, and standard input is a terminal");
+  }
+  return Make(ctx, request);
+}
+
+}  // namespace gq::cli

@@ -1,0 +1,37 @@
+// What a command can write, chosen by the ending of OUT: one table from ending
+// to writer, so that a new kind of output is one more row.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace gq::cli {
+
+struct CliApp;
+struct Io;
+
+// One output to write, and what its writer needs.
+struct OutputJob {
+  CliApp& cli;
+  Io& io;
+  std::filesystem::path path;  // resolved; empty for standard output
+  std::string shown;           // the name as given, for messages
+  bool solution = true;        // whether printed pages include the solution page
+};
+
+// Writes the output; returns what went wrong, or an empty text.
+using OutputWriter = std::string (*)(OutputJob& job);
+
+struct OutputType {
+  const char* ending;  // ".puz", ... ; "-" stands for standard output
+  bool from_file;      // also an output of `print`, which starts from a saved puzzle
+  OutputWriter write;
+};
+
+// The type for OUT, or null when no row of the table takes it.
+const OutputType* OutputTypeOf(const std::string& out, bool for_print);
+
+// The outputs a command takes, for its usage message.
+std::string OutputEndings(bool for_print);
+
+}  // namespace gq::cli

@@ -1,0 +1,107 @@
+// `gridquill print`: a saved puzzle's pages, as one job on the print file or into OUT.
+#include <array>
+#include <ostream>
+
+#include "cli/arguments.h"
+#include "cli/cli_app.h"
+#include "cli/commands.h"
+#include "cli/outputs.h"
+#include "cli/report.h"
+#include "cli/usage.h"
+#include "output/print_file.h"
+#include "shell/error_recovery.h"
+
+namespace gq::cli {
+
+namespace {
+
+// The printer's condition as a line of text: the message row 24 would show.
+std::string PrinterProblem(Condition condition) {
+  std::string message = ConditionMessage(condition);
+  if (message.starts_with("*** ")) message.erase(0, 4);
+  return message;
+}
+
+}  // namespace
+
+int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
+  static constexpr std::array<OptionSpec, 5> kSpecs = {{
+      {"solution", 0, false, kOptSolution},
+      {"output", 'o', true, kOptOutput},
+      {"print-file", 0, true, kOptPrintFile},
+      {"verbose", 'v', false, kOptVerbose},
+      {"help", 'h', false, kOptHelp},
+  }};
+  Io& io = ctx.io;
+  ParsedArguments parsed;
+  if (std::string error = ParseArguments(args, kSpecs, /*stop_at_operand=*/false, parsed); !error.empty())
+    return UsageError(io.err, "print: " + error);
+  bool solution = false;
+  bool verbose = false;
+  std::vector<std::string> outputs;
+  for (const auto& [id, value] : parsed.options) {
+    switch (id) {
+      case kOptHelp:
+        io.out << HelpText();
+        return kExitDone;
+      case kOptSolution:
+        solution = true;
+        break;
+      case kOptVerbose:
+        verbose = true;
+        break;
+      case kOptOutput:
+        if (OutputTypeOf(value, /*for_print=*/true) == nullptr)
+          return UsageError(io.err, "print: cannot tell what to write to '" + value + "': " + OutputEndings(true));
+        outputs.push_back(value);
+        break;
+      case kOptPrintFile:
+        if (value.empty()) return UsageError(io.err, "print: option '--print-file' needs a file name");
+        ctx.globals.print_file = Resolve(io, value);
+        ctx.print_file_shown = value;
+        break;
+    }
+  }
+  if (parsed.operands.empty()) return UsageError(io.err, "print: no puzzle file given");
+  if (parsed.operands.size() > 1)
+    return UsageError(io.err, "print: one puzzle file, not also '" + parsed.operands[1] + "'");
+
+  const std::string& file = parsed.operands.front();
+  auto cli = MakeCliApp(0, io.work_dir);
+  if (std::string problem = LoadPuzzleFile(*cli, Resolve(io, file), file); !problem.empty()) {
+    Say(io.err, problem);
+    return kExitRefused;
+  }
+
+  int status = kExitDone;
+  if (outputs.empty()) {
+    // One send of the whole job: the print file gets the same bytes as from the
+    // print dialog, and a failure is reported here instead of on a screen.
+    const std::string bytes = PrintJobBytes(*cli, solution);
+    PrintFile printer(ctx.globals.print_file);
+    const std::optional<Condition> failed = printer.Send(bytes);
+    printer.EndJob();
+    if (failed) {
+      Say(io.err, ctx.print_file_shown + ": " + PrinterProblem(*failed));
+      return kExitRefused;
+    }
+    outputs.push_back(ctx.print_file_shown);
+  } else {
+    for (const std::string& out : outputs) {
+      const OutputType* type = OutputTypeOf(out, /*for_print=*/true);
+      OutputJob job{*cli, io, out == "-" ? std::filesystem::path() : Resolve(io, out), out, solution};
+      if (std::string problem = type->write(job); !problem.empty()) {
+        Say(io.err, out + ": " + problem);
+        status = kExitRefused;
+      }
+    }
+  }
+  if (status == kExitDone && verbose) {
+    std::string written;
+    for (const std::string& out : outputs) written += (written.empty() ? "" : ", ") + out;
+    Say(io.err, "printed " + cli->app.st.PuzzleName + (solution ? " with its solution" : "") + " to " + written);
+  }
+  return status;
+}
+
+}  // namespace gq::cli

@@ -1,0 +1,48 @@
+// `gridquill show`: a saved puzzle on standard output, for a person to read.
+#include <array>
+#include <ostream>
+
+#include "cli/arguments.h"
+#include "cli/cli_app.h"
+#include "cli/commands.h"
+#include "cli/report.h"
+#include "cli/show_text.h"
+#include "cli/terminal_info.h"
+#include "cli/usage.h"
+
+namespace gq::cli {
+
+int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx) {
+  static constexpr std::array<OptionSpec, 2> kSpecs = {{
+      {"solution", 0, false, kOptSolution},
+      {"help", 'h', false, kOptHelp},
+  }};
+  Io& io = ctx.io;
+  ParsedArguments parsed;
+  if (std::string error = ParseArguments(args, kSpecs, /*stop_at_operand=*/false, parsed); !error.empty())
+    return UsageError(io.err, "show: " + error);
+  bool solution = false;
+  for (const auto& option : parsed.options) {
+    if (option.first == kOptHelp) {
+      io.out << HelpText();
+      return kExitDone;
+    }
+    if (option.first == kOptSolution) solution = true;
+  }
+  if (parsed.operands.empty()) return UsageError(io.err, "show: no puzzle file given");
+  if (parsed.operands.size() > 1) return UsageError(io.err, "show: one puzzle file, not also '" + parsed.operands[1] + "'");
+
+  const std::string& file = parsed.operands.front();
+  auto cli = MakeCliApp(0, io.work_dir);
+  if (std::string problem = LoadPuzzleFile(*cli, Resolve(io, file), file); !problem.empty()) {
+    Say(io.err, problem);
+    return kExitRefused;
+  }
+  Highlight highlight;
+  if (solution && io.stdout_is_terminal && io.highlight) highlight = io.highlight();
+  io.out << ShowText(cli->app.st, solution, LayoutWidth(io.columns, io.terminal_width), highlight);
+  io.out.flush();
+  return io.out ? kExitDone : kExitRefused;
+}
+
+}  // namespace gq::cli

@@ -1,0 +1,98 @@
+// Show's layout: cells three columns apart as on the puzzle page, words in columns.
+#include "cli/show_text.h"
+
+#include <algorithm>
+
+#include "shell/state.h"
+
+namespace gq::cli {
+
+namespace {
+
+constexpr int kCellLetterColumns = 25;  // the cells a puzzle file keeps one by one
+
+bool IsLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+void TrimRight(std::string& line) {
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+}
+
+// Every word of the list down columns of equal width, as many as fit.
+void AppendWordColumns(const PuzzleState& st, int width, std::string& text) {
+  const int n = std::clamp(st.WordCount, 0, kMaxWords);
+  if (n == 0) return;
+  std::size_t longest = 0;
+  for (int i = 1; i <= n; ++i) longest = std::max(longest, st.WordList[static_cast<std::size_t>(i)].size());
+  const int cell = static_cast<int>(longest) + 2;
+  int columns = std::max(1, (width + 2) / cell);
+  const int rows = (n + columns - 1) / columns;
+  columns = (n + rows - 1) / rows;
+  for (int r = 0; r < rows; ++r) {
+    std::string line;
+    for (int c = 0; c < columns; ++c) {
+      const int i = c * rows + r + 1;
+      if (i > n) break;
+      const std::string& word = st.WordList[static_cast<std::size_t>(i)];
+      line += word;
+      line.append(static_cast<std::size_t>(cell) - word.size(), ' ');
+    }
+    TrimRight(line);
+    text += line + '\n';
+  }
+}
+
+}  // namespace
+
+char StruckLetter(std::string_view line, std::size_t column) {
+  std::size_t head = 0;
+  char found = 0;
+  for (char c : line) {
+    if (c == '\b') {
+      if (head > 0) --head;
+      continue;
+    }
+    if (head == column && IsLetterOrDigit(c)) found = c;
+    ++head;
+  }
+  return found;
+}
+
+std::string PlacedLetter(const PuzzleState& st, int col, int row) {
+  if (col <= kCellLetterColumns)
+    return st.CellLetter[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+  // The solution line begins with one blank; cell c's letter stands at 3c - 2.
+  const char c = StruckLetter(st.SolutionLetterLines[static_cast<std::size_t>(row)],
+                              static_cast<std::size_t>(3 * col - 2));
+  return c != 0 ? std::string(1, c) : std::string();
+}
+
+std::string ShowText(const PuzzleState& st, bool solution, int width, const Highlight& highlight) {
+  std::string text = st.PuzzleName + "\n\n";
+  const int cols = std::clamp(st.GridCols, 0, kMaxCol);
+  const int rows = std::clamp(st.GridRows, 0, kMaxRow - 1);
+  for (int r = 1; r <= rows; ++r) {
+    const std::string& puzzle_line = st.PuzzleLines[static_cast<std::size_t>(r)];
+    std::string line;
+    for (int c = 1; c <= cols; ++c) {
+      const std::size_t at = static_cast<std::size_t>(3 * (c - 1));
+      const char shown = at < puzzle_line.size() ? puzzle_line[at] : ' ';
+      const std::string placed = solution ? PlacedLetter(st, c, r) : std::string();
+      if (!solution)
+        line += shown;
+      else if (placed.empty())
+        line += highlight.Usable() ? shown : '.';
+      else if (highlight.Usable())
+        line += highlight.on + placed + highlight.off;
+      else
+        line += placed;
+      line += "  ";
+    }
+    TrimRight(line);
+    text += line + '\n';
+  }
+  text += '\n';
+  AppendWordColumns(st, width, text);
+  return text;
+}
+
+}  // namespace gq::cli

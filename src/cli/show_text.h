@@ -1,0 +1,30 @@
+// The text `gridquill show` writes: the name, the grid and the word list.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "cli/cli.h"
+
+namespace gq {
+struct PuzzleState;
+}
+
+namespace gq::cli {
+
+// The placed letter of cell (col, row), or empty for a fill cell. Columns 1-25
+// come from the cell letters; a 26th column is kept only in the printable
+// lines of a file, so its letters are read from the solution line.
+std::string PlacedLetter(const PuzzleState& st, int col, int row);
+
+// What a print head leaves at `column` (0-based) of a line with backspaces: the
+// last letter or digit struck there, or 0.
+char StruckLetter(std::string_view line, std::size_t column);
+
+// The puzzle for a person to read, `width` columns wide. With `solution` the
+// placed letters stand out: between the highlight codes when they are usable,
+// else every fill letter becomes '.'.
+std::string ShowText(const PuzzleState& st, bool solution, int width, const Highlight& highlight);
+
+}  // namespace gq::cli

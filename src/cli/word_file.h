@@ -1,0 +1,26 @@
+// A word file, one word a line, read into the word lists as word entry hands
+// them to the generator, with every bad line found.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gq {
+struct PuzzleState;
+}
+
+namespace gq::cli {
+
+struct LineProblem {
+  int line = 0;  // 1-based; 0 for the file as a whole
+  std::string reason;
+};
+
+// Takes every line as a typed entry is taken. Blank lines and lines whose first
+// non-blank character is '#' are skipped, a CR before the line end is dropped,
+// blanks around the word are trimmed. On success the words are in WordList and
+// GridWords 1..N in file order with WordCount N + 1, and no problem is returned.
+std::vector<LineProblem> ReadWordFile(std::string_view bytes, PuzzleState& st);
+
+}  // namespace gq::cli
