@@ -32,11 +32,12 @@ struct MakeRequest {
   std::string source;  // "-" for standard input
 };
 
-std::string NameProblem(const NameCheck& check, const std::string& typed) {
+std::string NameProblem(const NameCheck& check) {
+  const std::string& name = check.name;
   if (check.fault == NameFault::TooLong)
-    return "the name '" + typed + "' is " + std::to_string(typed.size()) + " characters long; a name takes at most " +
+    return "the name '" + name + "' is " + std::to_string(name.size()) + " characters long; a name takes at most " +
            std::to_string(kNameLength);
-  return "the name '" + typed + "' holds '" + std::string(1, typed[check.at]) +
+  return "the name '" + name + "' holds '" + std::string(1, name[check.at]) +
          "': a name takes letters, digits, blanks and hyphens";
 }
 
@@ -101,7 +102,7 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
     const std::string stem = std::filesystem::path(request.source).stem().string();
     const NameCheck check = CheckName(stem);
     if (check.fault != NameFault::None) {
-      Say(io.err, shown + ": " + NameProblem(check, stem) + "; give one with -n");
+      Say(io.err, shown + ": " + NameProblem(check) + "; give one with -n");
       refused = true;
     }
     st.PuzzleName = check.name;
@@ -159,7 +160,7 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         return kExitDone;
       case kOptName: {
         const NameCheck check = CheckName(value);
-        if (check.fault != NameFault::None) return UsageError(io.err, "make: " + NameProblem(check, value));
+        if (check.fault != NameFault::None) return UsageError(io.err, "make: " + NameProblem(check));
         request.name = value;
         break;
       }
