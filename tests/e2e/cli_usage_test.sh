@@ -5,7 +5,8 @@ set -euo pipefail
 GQ_BIN=$(realpath "${1:?usage: $0 path/to/gridquill}")
 MAN_PAGE=$(realpath "$(dirname "$0")/../../man/gridquill.1")
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/gq-cli.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
+LOGS=$(mktemp -d "${TMPDIR:-/tmp}/gq-cli-logs.XXXXXX") # outside WORK, which must stay unchanged
+trap 'rm -rf "$WORK" "$LOGS"' EXIT
 cd "$WORK"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -24,7 +25,9 @@ printf 'cat\n' >my_words.txt
 # 200 different words of 12 letters: the first grid would need 115 rows.
 for i in $(seq 1 200); do printf 'WORD%08d\n' "$i" | tr 0-9 A-J; done >huge.txt
 "$GQ_BIN" make --seed 1 -o farm.puz farm.txt
-before=$(ls -la --time-style=+%s .)
+# Names, sizes and modification times of everything there (hidden files too).
+listing() { find . -mindepth 1 -printf '%p %s %T@\n' | sort; }
+before=$(listing)
 
 # expect STATUS STREAM FIRST-LINE [stdin-file] -- ARGS...
 # STREAM is out or err: the line that must come first on it.
@@ -34,16 +37,15 @@ expect() {
   if [ "$1" != "--" ]; then input=$1; shift; fi
   shift
   local got_status=0
-  "$GQ_BIN" "$@" <"$input" >out.log 2>err.log || got_status=$?
+  "$GQ_BIN" "$@" <"$input" >"$LOGS/out.log" 2>"$LOGS/err.log" || got_status=$?
   local got
-  got=$(head -n 1 "$stream.log")
-  [ "$got_status" = "$status" ] || fail "gridquill $*: exit $got_status, not $status ($(head -n 1 err.log))"
+  got=$(head -n 1 "$LOGS/$stream.log")
+  [ "$got_status" = "$status" ] || fail "gridquill $*: exit $got_status, not $status ($(head -n 1 "$LOGS/err.log"))"
   [ "$got" = "$first" ] || fail "gridquill $*: first line on std$stream is '$got', not '$first'"
   # Only the full-screen program's refusal (no arguments) is a one-line message.
   if [ "$status" = 2 ] && [ $# -gt 0 ]; then
-    [ "$(sed -n 2p err.log)" = "Try 'gridquill --help'." ] || fail "gridquill $*: no help hint on line 2"
+    [ "$(sed -n 2p "$LOGS/err.log")" = "Try 'gridquill --help'." ] || fail "gridquill $*: no help hint on line 2"
   fi
-  rm -f out.log err.log
 }
 
 expect 0 out "Usage: gridquill [--print-file FILE] [--seed N]" -- --help
@@ -80,7 +82,7 @@ expect 1 err "gridquill: /dev/full: PRINTER OUT OF PAPER" -- print --print-file 
 expect 1 err "gridquill: no-such-dir/x.prn: PRINTER UNAVAILABLE" -- print --print-file no-such-dir/x.prn farm.puz
 
 # Every refusal above left the directory as it was: nothing written, nothing half-made.
-[ "$(ls -la --time-style=+%s .)" = "$before" ] || fail "a refused command changed the directory: $(ls -a)"
+[ "$(listing)" = "$before" ] || fail "a refused command changed the directory: $(diff <(echo "$before") <(listing) | tr '\n' ' ')"
 
 # Up to 20 bad lines in one run, then how many more there were.
 "$GQ_BIN" make many-bad.txt 2>err.log && fail "a file of bad lines was taken"

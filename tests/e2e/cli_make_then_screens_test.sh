@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# A puzzle made on the command line from standard input is a puzzle the screens
+# load and print: the print file then holds exactly the pages make wrote.
+. "$(dirname "$0")/lib.sh" "$1"
+
+cd "$GQ_DIR"
+printf 'lion\nzebra\n# big cats\ntiger\nsnow leopard\n' >words.txt
+"$GQ_BIN" make -o PUZZLE.puz -o job.prn <words.txt 2>make.err || fail "make failed: $(cat make.err)"
+[ -s make.err ] && fail "make was not quiet: $(cat make.err)"
+
+start_at_menu
+send 6
+wait_for 22 15 "Enter filename to load:"
+expect_at 2 1 "PUZZLE  .puz      "
+send -l puzzle
+send Enter
+wait_for 5 30 "MENU"
+
+send 4
+wait_for 10 20 "PROCEED TO PRINT A COPY OF THE PUZZLE?"
+send 1
+wait_for 10 30 "SOLUTION PRINT?"
+send 1
+wait_for 10 20 "PROCEED TO PRINT A COPY OF THE PUZZLE?"
+send 0
+wait_for 5 30 "MENU"
+send 0
+wait_for_exit
+[ "$GQ_STATUS" = 0 ] || fail "exit status $GQ_STATUS"
+
+cmp -s gridquill.prn job.prn || fail "the screens printed other pages than make wrote"
+grep -q "SNOW LEOPARD" gridquill.prn || fail "the words are not on the printed list"
+pass "make from standard input, then load and print on the screens"
