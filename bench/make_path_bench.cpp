@@ -52,7 +52,8 @@ void MakePath201Words(benchmark::State& state) {
     bytes_out += puz.size();
     benchmark::DoNotOptimize(puz.data());
   }
-  state.counters["puz_bytes"] = benchmark::Counter(static_cast<double>(bytes_out), benchmark::Counter::kAvgIterations);
+  state.counters["puz_bytes"] =
+      benchmark::Counter(static_cast<double>(bytes_out), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(MakePath201Words)->Unit(benchmark::kMillisecond)->MinTime(0.5);

@@ -31,14 +31,14 @@ struct Io {
   std::filesystem::path work_dir;  // relative file names are taken from here
   bool stdin_is_terminal = false;
   bool stdout_is_terminal = false;
-  std::optional<std::string> columns;  // the COLUMNS variable, when set
-  int terminal_width = 0;              // the width of the terminal on stdout, 0 when unknown
+  std::optional<std::string> columns;    // the COLUMNS variable, when set
+  int terminal_width = 0;                // the width of the terminal on stdout, 0 when unknown
   std::function<Highlight()> highlight;  // the terminal's marking codes, asked only when needed
 };
 
 struct FullScreenOptions {
-  std::filesystem::path print_file;      // where printed pages go
-  std::optional<std::uint32_t> seed;     // a fixed seed instead of the time of day
+  std::filesystem::path print_file;   // where printed pages go
+  std::optional<std::uint32_t> seed;  // a fixed seed instead of the time of day
 };
 
 // Runs the command line `args` (without the program name) and returns the exit

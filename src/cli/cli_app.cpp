@@ -20,9 +20,12 @@ std::string WithoutStars(std::string message) {
 
 const char* WriteProblem(DiskStatus status) {
   switch (status) {
-    case DiskStatus::WriteProtected: return "cannot write there (permission denied or read-only)";
-    case DiskStatus::Full: return "the disk is full";
-    default: return "a disk error";
+    case DiskStatus::WriteProtected:
+      return "cannot write there (permission denied or read-only)";
+    case DiskStatus::Full:
+      return "the disk is full";
+    default:
+      return "a disk error";
   }
 }
 
@@ -71,7 +74,8 @@ std::string LoadPuzzleFile(CliApp& cli, const std::filesystem::path& path, const
   PuzzleState& st = cli.app.st;
   ReadOutcome outcome = ReadPuzzleFile(bytes, st);
   if (!outcome.ok) {
-    std::string message = shown + ":" + std::to_string(outcome.line) + ": " + WithoutStars(BadFileMessage(outcome.line));
+    std::string message =
+        shown + ":" + std::to_string(outcome.line) + ": " + WithoutStars(BadFileMessage(outcome.line));
     if (!outcome.reason.empty()) message += " (" + outcome.reason + ")";
     return message;
   }

@@ -51,15 +51,17 @@ int Main(const std::vector<std::string>& args, Io& io,
       case kOptSeed:
         ctx.globals.seed = ParseSeed(value);
         if (!ctx.globals.seed)
-          return UsageError(io.err, "option '--seed' needs a whole number from 0 to 4294967295, not '" + value + "'");
+          return UsageError(io.err,
+                            "option '--seed' needs a whole number from 0 to 4294967295, not '" + value + "'");
         break;
     }
   }
 
   if (parsed.operands.empty()) {
     if (!io.stdin_is_terminal || !io.stdout_is_terminal) {
-      Say(io.err, "the full-screen program needs a terminal on standard input and output; "
-                  "see 'gridquill --help' for the commands that work without one");
+      Say(io.err,
+          "the full-screen program needs a terminal on standard input and output; "
+          "see 'gridquill --help' for the commands that work without one");
       return kExitUsage;
     }
     return full_screen(ctx.globals);

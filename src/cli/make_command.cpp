@@ -35,8 +35,8 @@ struct MakeRequest {
 std::string NameProblem(const NameCheck& check) {
   const std::string& name = check.name;
   if (check.fault == NameFault::TooLong)
-    return "the name '" + name + "' is " + std::to_string(name.size()) + " characters long; a name takes at most " +
-           std::to_string(kNameLength);
+    return "the name '" + name + "' is " + std::to_string(name.size()) +
+           " characters long; a name takes at most " + std::to_string(kNameLength);
   return "the name '" + name + "' holds '" + std::string(1, name[check.at]) +
          "': a name takes letters, digits, blanks and hyphens";
 }
@@ -92,7 +92,8 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
     refused = true;
   }
   if (problems.size() > kMaxReportedLines)
-    Say(io.err, shown + ": " + std::to_string(problems.size() - kMaxReportedLines) + " more bad lines not shown");
+    Say(io.err,
+        shown + ": " + std::to_string(problems.size() - kMaxReportedLines) + " more bad lines not shown");
 
   if (request.name) {
     st.PuzzleName = CheckName(*request.name).name;  // checked with the options
@@ -132,7 +133,8 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
     std::string written;
     for (const std::string& out : outputs) written += (written.empty() ? "" : ", ") + out;
     Say(io.err, "made " + st.PuzzleName + ": " + std::to_string(st.WordCount) + " words in " +
-                    std::to_string(st.GridCols) + " x " + std::to_string(st.GridRows) + ", written to " + written);
+                    std::to_string(st.GridCols) + " x " + std::to_string(st.GridRows) + ", written to " +
+                    written);
   }
   return status;
 }
@@ -166,21 +168,23 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       }
       case kOptOutput:
         if (OutputTypeOf(value, /*for_print=*/false) == nullptr)
-          return UsageError(io.err, "make: cannot tell what to write to '" + value + "': " + OutputEndings(false));
+          return UsageError(io.err,
+                            "make: cannot tell what to write to '" + value + "': " + OutputEndings(false));
         request.outputs.push_back(value);
         break;
       case kOptSeed:
         request.seed = ParseSeed(value);
         if (!request.seed)
-          return UsageError(io.err,
-                            "make: option '--seed' needs a whole number from 0 to 4294967295, not '" + value + "'");
+          return UsageError(
+              io.err, "make: option '--seed' needs a whole number from 0 to 4294967295, not '" + value + "'");
         break;
       case kOptVerbose:
         request.verbose = true;
         break;
     }
   }
-  if (parsed.operands.size() > 1) return UsageError(io.err, "make: one word file at most, not also '" + parsed.operands[1] + "'");
+  if (parsed.operands.size() > 1)
+    return UsageError(io.err, "make: one word file at most, not also '" + parsed.operands[1] + "'");
   if (!parsed.operands.empty()) {
     request.source = parsed.operands.front();
   } else if (!io.stdin_is_terminal) {

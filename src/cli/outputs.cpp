@@ -17,7 +17,9 @@ std::string WritePuzzle(OutputJob& job) {
   return WriteFileSafely(job.cli, job.path, WritePuzzleFile(job.cli.app.st));
 }
 
-std::string WritePages(OutputJob& job) { return WriteFileSafely(job.cli, job.path, PrintJobBytes(job.cli, job.solution)); }
+std::string WritePages(OutputJob& job) {
+  return WriteFileSafely(job.cli, job.path, PrintJobBytes(job.cli, job.solution));
+}
 
 std::string WritePagesOut(OutputJob& job) {
   const std::string bytes = PrintJobBytes(job.cli, job.solution);

@@ -52,7 +52,8 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         break;
       case kOptOutput:
         if (OutputTypeOf(value, /*for_print=*/true) == nullptr)
-          return UsageError(io.err, "print: cannot tell what to write to '" + value + "': " + OutputEndings(true));
+          return UsageError(io.err,
+                            "print: cannot tell what to write to '" + value + "': " + OutputEndings(true));
         outputs.push_back(value);
         break;
       case kOptPrintFile:
@@ -99,7 +100,8 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   if (status == kExitDone && verbose) {
     std::string written;
     for (const std::string& out : outputs) written += (written.empty() ? "" : ", ") + out;
-    Say(io.err, "printed " + cli->app.st.PuzzleName + (solution ? " with its solution" : "") + " to " + written);
+    Say(io.err,
+        "printed " + cli->app.st.PuzzleName + (solution ? " with its solution" : "") + " to " + written);
   }
   return status;
 }

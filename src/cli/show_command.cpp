@@ -30,7 +30,8 @@ int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     if (option.first == kOptSolution) solution = true;
   }
   if (parsed.operands.empty()) return UsageError(io.err, "show: no puzzle file given");
-  if (parsed.operands.size() > 1) return UsageError(io.err, "show: one puzzle file, not also '" + parsed.operands[1] + "'");
+  if (parsed.operands.size() > 1)
+    return UsageError(io.err, "show: one puzzle file, not also '" + parsed.operands[1] + "'");
 
   const std::string& file = parsed.operands.front();
   auto cli = MakeCliApp(0, io.work_dir);

@@ -35,8 +35,8 @@ const char* kWordFile =
     "red panda\n"
     "emu\n"
     "tiger 2\n";
-const std::vector<std::string> kTyped = {"lion",  "Zebra", "ice cream", "x-ray fish", "gnu",
-                                         "polar bear", "okapi", "red panda", "emu", "tiger 2"};
+const std::vector<std::string> kTyped = {"lion",       "Zebra", "ice cream", "x-ray fish", "gnu",
+                                         "polar bear", "okapi", "red panda", "emu",        "tiger 2"};
 
 // The full-screen road: create, name, type the words, end the list, save as ZOO.
 void MakeAndSaveOnScreens(TestApp& t) {

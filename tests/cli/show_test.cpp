@@ -45,17 +45,32 @@ struct ShowCase {
 
 TEST(CliShow, GridAndWordColumns) {
   const ShowCase cases[] = {
-      {"the puzzle with its fill", {"show", "three.puz"}, false, "80",
-       "THREE ANIMALS\n\nC  A  T  Q  W\nR  J  X  D  K\nB  N  P  O  Z\nE  M  U  G  H\n\nCAT  DOG  EMU\n"},
-      {"on a terminal the placed letters are marked and the fill stays", {"show", "--solution", "three.puz"}, true,
+      {"the puzzle with its fill",
+       {"show", "three.puz"},
+       false,
        "80",
-       "THREE ANIMALS\n\n<C>  <A>  <T>  Q  W\nR  J  X  <D>  K\nB  N  P  <O>  Z\n<E>  <M>  <U>  <G>  H\n\nCAT  DOG  "
+       "THREE ANIMALS\n\nC  A  T  Q  W\nR  J  X  D  K\nB  N  P  O  Z\nE  M  U  G  H\n\nCAT  DOG  EMU\n"},
+      {"on a terminal the placed letters are marked and the fill stays",
+       {"show", "--solution", "three.puz"},
+       true,
+       "80",
+       "THREE ANIMALS\n\n<C>  <A>  <T>  Q  W\nR  J  X  <D>  K\nB  N  P  <O>  Z\n<E>  <M>  <U>  <G>  H\n\nCAT "
+       " DOG  "
        "EMU\n"},
-      {"a narrow terminal takes the words down two columns", {"show", "three.puz"}, false, "10",
+      {"a narrow terminal takes the words down two columns",
+       {"show", "three.puz"},
+       false,
+       "10",
        "THREE ANIMALS\n\nC  A  T  Q  W\nR  J  X  D  K\nB  N  P  O  Z\nE  M  U  G  H\n\nCAT  EMU\nDOG\n"},
-      {"too narrow for two: one word a line", {"show", "three.puz"}, false, "3",
+      {"too narrow for two: one word a line",
+       {"show", "three.puz"},
+       false,
+       "3",
        "THREE ANIMALS\n\nC  A  T  Q  W\nR  J  X  D  K\nB  N  P  O  Z\nE  M  U  G  H\n\nCAT\nDOG\nEMU\n"},
-      {"a COLUMNS that is not a number counts as unset", {"show", "three.puz"}, false, "wide",
+      {"a COLUMNS that is not a number counts as unset",
+       {"show", "three.puz"},
+       false,
+       "wide",
        "THREE ANIMALS\n\nC  A  T  Q  W\nR  J  X  D  K\nB  N  P  O  Z\nE  M  U  G  H\n\nCAT  DOG  EMU\n"},
   };
   for (const ShowCase& c : cases) {
@@ -76,8 +91,8 @@ TEST(CliShow, GridAndWordColumns) {
 // solution line. That reading must give every placed letter of a real puzzle.
 TEST(CliShow, SolutionLinesGiveBackEveryPlacedLetter) {
   test::TestApp t(77);
-  const char* words[] = {"ZEBRA", "GIRAFFE", "ELEPHANT", "KANGAROO", "ICE CREAM", "X-RAY", "OWL", "BAT",
-                         "TIGER", "LION",   "PANDA",    "EMU",      "GNU",       "YAK",   "OKAPI", "LEMUR"};
+  const char* words[] = {"ZEBRA", "GIRAFFE", "ELEPHANT", "KANGAROO", "ICE CREAM", "X-RAY", "OWL",   "BAT",
+                         "TIGER", "LION",    "PANDA",    "EMU",      "GNU",       "YAK",   "OKAPI", "LEMUR"};
   int n = 0;
   for (const char* w : words) {
     ++n;

@@ -45,20 +45,26 @@ TEST(WordFile, EveryBadLineIsReportedWithItsReason) {
     std::vector<Problem> expected;
   };
   const Case cases[] = {
-      {"a character the field does not take", "cat\ndo@g\n",
+      {"a character the field does not take",
+       "cat\ndo@g\n",
        {{2, "'@' is not taken: a word holds letters, digits, blanks and hyphens"}}},
       {"a tab", "a\tb\n", {{1, "a tab is not taken: a word holds letters, digits, blanks and hyphens"}}},
-      {"a CR inside a line", "a\rb\r\n",
+      {"a CR inside a line",
+       "a\rb\r\n",
        {{1, "control character 0x0D is not taken: a word holds letters, digits, blanks and hyphens"}}},
-      {"bytes that are not ASCII", "caf\xc3\xa9\n", {{1, "byte 0xC3 is not ASCII; a word file is plain ASCII text"}}},
-      {"79 characters", long_word + "\n" + longest + "\n",
+      {"bytes that are not ASCII",
+       "caf\xc3\xa9\n",
+       {{1, "byte 0xC3 is not ASCII; a word file is plain ASCII text"}}},
+      {"79 characters",
+       long_word + "\n" + longest + "\n",
        {{1, "the word is 79 characters long; a word takes at most 78"}}},
       {"only blanks and hyphens", "- -\n", {{1, "the word has no letter or digit"}}},
       {"a duplicate names the first line", "cat\ndog\n\nCat\n", {{4, "CAT is already on line 1"}}},
       {"display forms differ, grid forms agree: both taken", "ice cream\nicecream\n", {}},
       {"nothing but comments", "# nothing\n\n", {{0, "no words in the list"}}},
       {"an empty file", "", {{0, "no words in the list"}}},
-      {"several bad lines in one run", "a@\nok\n--\nok\n",
+      {"several bad lines in one run",
+       "a@\nok\n--\nok\n",
        {{1, "'@' is not taken: a word holds letters, digits, blanks and hyphens"},
         {3, "the word has no letter or digit"},
         {4, "OK is already on line 2"}}},
@@ -75,9 +81,10 @@ TEST(WordFile, TheListHoldsAtMost201Words) {
   EXPECT_EQ(Problems(bytes), std::vector<Problem>{});
   bytes += "EXTRA\nMORE\n";
   // Line 202 is the word too many; the lines after it go on being checked for their own faults.
-  EXPECT_EQ(Problems(bytes + "x@\n"),
-            (std::vector<Problem>{{202, "a 202nd word: a puzzle takes at most 201 words"},
-                                  {204, "'@' is not taken: a word holds letters, digits, blanks and hyphens"}}));
+  EXPECT_EQ(
+      Problems(bytes + "x@\n"),
+      (std::vector<Problem>{{202, "a 202nd word: a puzzle takes at most 201 words"},
+                            {204, "'@' is not taken: a word holds letters, digits, blanks and hyphens"}}));
 }
 
 }  // namespace
