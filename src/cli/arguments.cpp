@@ -14,19 +14,19 @@ std::string AsTyped(const char* arg) {
   return text;
 }
 
-std::string NameOf(std::span<const OptionSpec> specs, int id, const char* typed) {
-  for (const OptionSpec& spec : specs) {
-    if (spec.id != id) continue;
-    if (typed != nullptr && std::string(typed).starts_with("--")) return std::string("--") + spec.long_name;
-    if (spec.short_name != 0) return std::string("-") + spec.short_name;
-    return std::string("--") + spec.long_name;
+std::string NameOf(std::span<const OptionDef> defs, int id, const char* typed) {
+  for (const OptionDef& def : defs) {
+    if (def.id != id) continue;
+    if (typed != nullptr && std::string(typed).starts_with("--")) return std::string("--") + def.long_name;
+    if (def.short_name != 0) return std::string("-") + def.short_name;
+    return std::string("--") + def.long_name;
   }
   return AsTyped(typed);
 }
 
 }  // namespace
 
-std::string ParseArguments(const std::vector<std::string>& args, std::span<const OptionSpec> specs,
+std::string ParseArguments(const std::vector<std::string>& args, std::span<const OptionDef> defs,
                            bool stop_at_operand, ParsedArguments& parsed) {
   std::vector<std::string> storage;
   storage.reserve(args.size() + 1);
@@ -39,12 +39,12 @@ std::string ParseArguments(const std::vector<std::string>& args, std::span<const
 
   std::string shorts = stop_at_operand ? "+:" : ":";
   std::vector<option> longs;
-  for (const OptionSpec& spec : specs) {
-    if (spec.short_name != 0) {
-      shorts += spec.short_name;
-      if (spec.takes_value) shorts += ':';
+  for (const OptionDef& def : defs) {
+    if (def.short_name != 0) {
+      shorts += def.short_name;
+      if (def.takes_value) shorts += ':';
     }
-    longs.push_back({spec.long_name, spec.takes_value ? required_argument : no_argument, nullptr, spec.id});
+    longs.push_back({def.long_name, def.takes_value ? required_argument : no_argument, nullptr, def.id});
   }
   longs.push_back({nullptr, 0, nullptr, 0});
 
@@ -56,17 +56,17 @@ std::string ParseArguments(const std::vector<std::string>& args, std::span<const
     // getopt has stepped past the argument it complains about (it may have moved
     // operands out of the way first, so only this index is sure).
     const char* typed = optind >= 1 && optind <= argc ? argv[static_cast<std::size_t>(optind - 1)] : nullptr;
-    if (c == ':') return "option '" + NameOf(specs, optopt, typed) + "' needs a value";
+    if (c == ':') return "option '" + NameOf(defs, optopt, typed) + "' needs a value";
     if (c == '?') {
       if (optopt != 0 && typed != nullptr && std::string(typed).starts_with("--"))
-        return "option '" + NameOf(specs, optopt, typed) + "' takes no value";
+        return "option '" + NameOf(defs, optopt, typed) + "' takes no value";
       if (optopt != 0) return std::string("unknown option '-") + static_cast<char>(optopt) + "'";
       return "unknown option '" + AsTyped(typed) + "'";
     }
     // A short option's id is its letter.
     int id = c;
-    for (const OptionSpec& spec : specs)
-      if (spec.short_name == c) id = spec.id;
+    for (const OptionDef& def : defs)
+      if (def.short_name == c) id = def.id;
     parsed.options.emplace_back(id, optarg != nullptr ? optarg : "");
   }
   parsed.consumed = static_cast<std::size_t>(optind - 1);

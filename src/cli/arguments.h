@@ -9,7 +9,7 @@
 
 namespace gq::cli {
 
-struct OptionSpec {
+struct OptionDef {
   const char* long_name;  // without the leading "--"
   char short_name;        // 0 when the option has no short form
   bool takes_value;
@@ -26,7 +26,7 @@ struct ParsedArguments {
 // at the first operand, which is left with everything after it (consumed says
 // where); otherwise options and operands may come in any order and "--" ends
 // the options. Returns the usage error, or an empty text.
-std::string ParseArguments(const std::vector<std::string>& args, std::span<const OptionSpec> specs,
+std::string ParseArguments(const std::vector<std::string>& args, std::span<const OptionDef> defs,
                            bool stop_at_operand, ParsedArguments& parsed);
 
 }  // namespace gq::cli

@@ -24,7 +24,7 @@ std::optional<std::uint32_t> ParseSeed(const std::string& text) {
 
 int Main(const std::vector<std::string>& args, Io& io,
          const std::function<int(const FullScreenOptions&)>& full_screen) {
-  static constexpr std::array<OptionSpec, 4> kGlobal = {{
+  static constexpr std::array<OptionDef, 4> kGlobal = {{
       {"help", 'h', false, kOptHelp},
       {"version", 'V', false, kOptVersion},
       {"print-file", 0, true, kOptPrintFile},

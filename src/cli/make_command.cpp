@@ -142,7 +142,7 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
 }  // namespace
 
 int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionSpec, 5> kSpecs = {{
+  static constexpr std::array<OptionDef, 5> kOptions = {{
       {"name", 'n', true, kOptName},
       {"output", 'o', true, kOptOutput},
       {"seed", 0, true, kOptSeed},
@@ -151,7 +151,7 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   }};
   Io& io = ctx.io;
   ParsedArguments parsed;
-  if (std::string error = ParseArguments(args, kSpecs, /*stop_at_operand=*/false, parsed); !error.empty())
+  if (std::string error = ParseArguments(args, kOptions, /*stop_at_operand=*/false, parsed); !error.empty())
     return UsageError(io.err, "make: " + error);
   MakeRequest request;
   request.seed = ctx.globals.seed;

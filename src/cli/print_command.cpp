@@ -25,7 +25,7 @@ std::string PrinterProblem(Condition condition) {
 }  // namespace
 
 int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionSpec, 5> kSpecs = {{
+  static constexpr std::array<OptionDef, 5> kOptions = {{
       {"solution", 0, false, kOptSolution},
       {"output", 'o', true, kOptOutput},
       {"print-file", 0, true, kOptPrintFile},
@@ -34,7 +34,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   }};
   Io& io = ctx.io;
   ParsedArguments parsed;
-  if (std::string error = ParseArguments(args, kSpecs, /*stop_at_operand=*/false, parsed); !error.empty())
+  if (std::string error = ParseArguments(args, kOptions, /*stop_at_operand=*/false, parsed); !error.empty())
     return UsageError(io.err, "print: " + error);
   bool solution = false;
   bool verbose = false;

@@ -13,13 +13,13 @@
 namespace gq::cli {
 
 int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionSpec, 2> kSpecs = {{
+  static constexpr std::array<OptionDef, 2> kOptions = {{
       {"solution", 0, false, kOptSolution},
       {"help", 'h', false, kOptHelp},
   }};
   Io& io = ctx.io;
   ParsedArguments parsed;
-  if (std::string error = ParseArguments(args, kSpecs, /*stop_at_operand=*/false, parsed); !error.empty())
+  if (std::string error = ParseArguments(args, kOptions, /*stop_at_operand=*/false, parsed); !error.empty())
     return UsageError(io.err, "show: " + error);
   bool solution = false;
   for (const auto& option : parsed.options) {
