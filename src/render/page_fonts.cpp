@@ -4,6 +4,7 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace gq::render {
@@ -33,12 +34,26 @@ cairo_font_face_t* Find(const char* name, const char* family, std::string& error
   return face;
 }
 
-PageFonts Load() {
-  PageFonts f;
+PageFonts loaded;
+
+// Gives back the faces, cairo's font caches and fontconfig's own start-up allocations
+// when the program ends, so that a leak checker sees a clean exit.
+void Release() {
+  for (cairo_font_face_t* face : {loaded.grid, loaded.text, loaded.title}) {
+    if (face != nullptr) cairo_font_face_destroy(face);
+  }
+  loaded = PageFonts{};
+  cairo_debug_reset_static_data();
+  FcFini();
+}
+
+PageFonts& Load() {
+  PageFonts& f = loaded;
   if (!FcInit()) {
     f.error = "fontconfig could not be started";
     return f;
   }
+  std::atexit(Release);
   f.grid = Find("DejaVu Sans Mono", "DejaVu Sans Mono", f.error);
   f.text = Find("DejaVu Sans", "DejaVu Sans", f.error);
   f.title = Find("DejaVu Sans:bold", "DejaVu Sans", f.error);
@@ -48,7 +63,7 @@ PageFonts Load() {
 }  // namespace
 
 const PageFonts& Fonts() {
-  static const PageFonts fonts = Load();
+  static const PageFonts& fonts = Load();
   return fonts;
 }
 
