@@ -152,6 +152,9 @@ PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::strin
   }
 
   if (options.solution) add_grid(PageKind::Key, "SOLUTION: " + name);
+  const std::vector<PlannedPage> one = plan.pages;
+  for (int copy = 2; copy <= options.copies; ++copy)
+    plan.pages.insert(plan.pages.end(), one.begin(), one.end());
   return plan;
 }
 

@@ -13,6 +13,7 @@ enum class Paper { A4, Letter };
 struct PageOptions {
   bool solution = false;  // add the answer key after the puzzle
   Paper paper = Paper::A4;
+  int copies = 1;  // the whole set of pages, this many times over
 };
 
 namespace render {
@@ -79,7 +80,7 @@ struct PagePlan {
 };
 
 // The puzzle's pages (grid, then the word list below it or on the pages after it) and,
-// when asked for, the answer key's (the grid again). Needs the fonts for the list's
+// when asked for, the answer key's (the grid again), `copies` times over. Needs the fonts for the list's
 // measures; empty `pages` and `error` set when they are missing.
 PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::string& error);
 

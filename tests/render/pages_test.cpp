@@ -202,6 +202,11 @@ TEST(PagePlan, SmallPuzzleIsOnePageWithItsListBelowTheGrid) {
   EXPECT_EQ(plan.pages[0].words, 3);
   EXPECT_GT(plan.pages[0].list_top, plan.grid.top + 4 * plan.grid.cell);
   EXPECT_NEAR(plan.grid.cell, render::kMaxCell, 1e-9);  // a small grid gets the largest cells
+
+  const render::PagePlan copies = render::PlanPages(st, {.solution = true, .copies = 2}, error);
+  ASSERT_EQ(copies.pages.size(), 4u);
+  EXPECT_EQ(copies.pages[2].title, "THREE ANIMALS");
+  EXPECT_EQ(copies.pages[3].kind, render::PageKind::Key);
 }
 
 TEST(PagePlan, PaperSizesOfThePngPages) {
