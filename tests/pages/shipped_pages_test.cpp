@@ -53,7 +53,7 @@ int CheckRecords(const std::filesystem::path& path) {
 TEST_P(ShippedPageFile, IsWellFormedWithSeveralPages) {
   int pages = CheckRecords(test::BuiltPagesDir() / GetParam());
   EXPECT_GE(pages, 3);
-  EXPECT_LE(pages, 5);
+  EXPECT_LE(pages, 6);
 }
 
 TEST_P(ShippedPageFile, EveryPageCanBeReachedForwardAndBack) {

@@ -1,0 +1,147 @@
+// Drawing the title, the grid letters, the answer key's outlines and the word list.
+#include "render/page_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "render/page_fonts.h"
+#include "shell/state.h"
+
+namespace gq::render {
+namespace {
+
+void UseFace(cairo_t* cr, cairo_font_face_t* face, double size) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+  cairo_set_font_face(cr, face);
+  cairo_set_font_size(cr, size);
+}
+
+// The letter the puzzle page shows in a cell: the printable puzzle line holds the random
+// fill of the free cells, which exists nowhere else (letter of column x at 3x - 2).
+char GridLetter(const PuzzleState& st, int col, int row) {
+  const std::string& line = st.PuzzleLines[static_cast<size_t>(row)];
+  const size_t at = static_cast<size_t>(3 * (col - 1));
+  if (at < line.size() && line[at] > ' ' && line[at] < 127) return line[at];
+  const std::string& cell = st.CellLetter[static_cast<size_t>(col)][static_cast<size_t>(row)];
+  if (cell.size() == 1 && cell[0] > ' ' && cell[0] < 127) return cell[0];
+  return ' ';
+}
+
+void DrawTitle(cairo_t* cr, const PagePlan& plan, const std::string& title) {
+  if (title.empty()) return;
+  const double width = plan.page.width - 2 * kMargin;
+  UseFace(cr, Fonts().title, kTitleSize);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, title.c_str(), &e);
+  double size = kTitleSize;
+  if (e.x_advance > width) {
+    size = kTitleSize * width / e.x_advance;
+    UseFace(cr, Fonts().title, size);
+    cairo_text_extents(cr, title.c_str(), &e);
+  }
+  cairo_move_to(cr, (plan.page.width - e.x_advance) / 2, kMargin + kTitleSize);
+  cairo_show_text(cr, title.c_str());
+}
+
+void DrawLetters(cairo_t* cr, const PuzzleState& st, const GridLayout& g, const PlannedPage& page) {
+  UseFace(cr, Fonts().grid, 0.62 * g.cell);
+  cairo_text_extents_t cap;
+  cairo_text_extents(cr, "H", &cap);
+  const int cols = std::clamp(st.GridCols, 0, kMaxCol);
+  for (int row = page.first_row; row <= page.last_row; ++row) {
+    const double y = g.CentreY(row) - cap.y_bearing / 2;
+    for (int col = 1; col <= cols; ++col) {
+      const char text[2] = {GridLetter(st, col, row), '\0'};
+      if (text[0] == ' ') continue;
+      cairo_text_extents_t e;
+      cairo_text_extents(cr, text, &e);
+      cairo_move_to(cr, g.CentreX(col) - e.x_bearing - e.width / 2, y);
+      cairo_show_text(cr, text);
+    }
+  }
+}
+
+// A capsule around the centres of the word's first and last cells (a circle for one cell),
+// cut at the edges of the rows this page holds when the word goes on over a page break.
+void DrawOutlines(cairo_t* cr, const GridLayout& g, const PlannedPage& page,
+                  const std::vector<PlacedWord>& words) {
+  cairo_save(cr);
+  const double top = g.top;
+  cairo_rectangle(cr, 0, top, 1e5, (page.last_row - page.first_row + 1) * g.cell);
+  cairo_clip(cr);
+  cairo_set_line_width(cr, OutlineWidth(g.cell));
+  const double r = kOutlineRadius * g.cell;
+  const double pi = std::numbers::pi;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const PlacedWord& w = words[i];
+    if (std::max(w.start_row, w.end_row) < page.first_row || std::min(w.start_row, w.end_row) > page.last_row)
+      continue;
+    const double x1 = g.CentreX(w.start_col);
+    const double y1 = top + (w.start_row - page.first_row + 0.5) * g.cell;
+    const double x2 = g.CentreX(w.end_col);
+    const double y2 = top + (w.end_row - page.first_row + 0.5) * g.cell;
+    cairo_save(cr);
+    cairo_translate(cr, x1, y1);
+    cairo_rotate(cr, std::atan2(y2 - y1, x2 - x1));
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    cairo_new_path(cr);
+    cairo_arc(cr, length, 0, r, -pi / 2, pi / 2);
+    cairo_arc(cr, 0, 0, r, pi / 2, 3 * pi / 2);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    const Rgb c = OutlineColour(i);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, kOutlineAlpha);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+// Down the first column, then the next, in the word list's order.
+void DrawList(cairo_t* cr, const PuzzleState& st, const PagePlan& plan, const PlannedPage& page) {
+  if (page.words <= 0) return;
+  const ListLayout& list = plan.list;
+  UseFace(cr, Fonts().text, list.size);
+  const int lines = (page.words + list.columns - 1) / list.columns;
+  for (int k = 0; k < page.words; ++k) {
+    const int column = k / lines;
+    const int line = k % lines;
+    const double x = list.left + column * (list.column_width + kListColumnGap);
+    const double y = page.list_top + line * list.line + list.size;
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, PageText(st.WordList[static_cast<size_t>(page.first_word + k)]).c_str());
+  }
+}
+
+}  // namespace
+
+Rgb OutlineColour(size_t i) {
+  static constexpr Rgb kColours[] = {
+      {0.85, 0.10, 0.10}, {0.05, 0.35, 0.85}, {0.05, 0.55, 0.20}, {0.60, 0.15, 0.70}, {0.90, 0.45, 0.00},
+  };
+  return kColours[i % std::size(kColours)];
+}
+
+double OutlineWidth(double cell) { return std::max(0.75, 0.06 * cell); }
+
+void DrawPage(cairo_t* cr, const PuzzleState& st, const PagePlan& plan, const PlannedPage& page,
+              const std::vector<PlacedWord>& words) {
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  DrawTitle(cr, plan, page.title);
+  if (page.last_row > 0) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    DrawLetters(cr, st, plan.grid, page);
+    if (page.kind == PageKind::Key) DrawOutlines(cr, plan.grid, page, words);
+  }
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  DrawList(cr, st, plan, page);
+}
+
+}  // namespace gq::render

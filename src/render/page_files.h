@@ -1,0 +1,54 @@
+// The puzzle's pages as PDF, SVG or PNG: rendered into memory, or written to files safely.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "render/page_layout.h"
+
+namespace gq {
+
+struct PuzzleState;
+
+enum class PageFormat { Pdf, Svg, Png };
+
+// The format a file name asks for by its extension (.pdf, .svg, .png in any case).
+std::optional<PageFormat> PageFormatForPath(const std::filesystem::path& path);
+
+struct RenderedPages {
+  std::vector<std::string> files;  // a PDF is one file; SVG and PNG give one file a page
+  std::string error;               // empty when the pages were made
+};
+
+// Draws the puzzle pages (and the answer key when options.solution) from the puzzle
+// state. A PDF carries the puzzle name as its title and "gridquill 1.0" as its creator;
+// with SOURCE_DATE_EPOCH set its creation date is that time, so the same puzzle gives the
+// same bytes. PNG pages are 150 dots an inch.
+RenderedPages RenderPages(const PuzzleState& st, const PageOptions& options, PageFormat format);
+
+// The files `count` pages go to: the path itself for a PDF, X-1.png, X-2.png ... beside
+// it for SVG and PNG.
+std::vector<std::filesystem::path> PageFilePaths(const std::filesystem::path& path, PageFormat format,
+                                                 int count);
+
+enum class PageWriteStatus {
+  Ok,
+  DiskFull,  // no space left (or the quota is used up)
+  Failed,    // anything else: no such directory, no permission, read-only, a directory in the way
+};
+
+struct PageWriteOutcome {
+  PageWriteStatus status = PageWriteStatus::Ok;
+  std::string message;                         // what went wrong and where, when not Ok
+  std::vector<std::filesystem::path> written;  // the files made, when Ok
+};
+
+// Renders the pages in the format of the path's extension and writes each file to a
+// temporary file beside it, flushed to the disk, then renamed over the target: a reader
+// never sees half a page, and on any failure no file of this call is left behind.
+PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
+                            const std::filesystem::path& path);
+
+}  // namespace gq

@@ -1,0 +1,20 @@
+// The three faces the pages are set in, found through fontconfig.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace gq::render {
+
+struct PageFonts {
+  cairo_font_face_t* grid = nullptr;   // DejaVu Sans Mono: the letters of the grid
+  cairo_font_face_t* text = nullptr;   // DejaVu Sans: the word list
+  cairo_font_face_t* title = nullptr;  // DejaVu Sans Bold: the titles
+  std::string error;                   // what is missing, when a face was not found
+};
+
+// Looked up once per process and kept: the faces are shared by every page drawn.
+const PageFonts& Fonts();
+
+}  // namespace gq::render

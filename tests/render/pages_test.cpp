@@ -1,0 +1,281 @@
+// The drawn pages: outlines where the words are, page breaks, the text a PDF holds, metadata.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "files/puzzle_fixture.h"
+#include "render/page_draw.h"
+#include "render/page_files.h"
+#include "render/page_layout.h"
+#include "render/placed_words.h"
+#include "render_fixture.h"
+#include "support/test_app.h"
+
+namespace gq {
+namespace {
+
+// A decoded PNG page, read back through cairo.
+class Image {
+ public:
+  explicit Image(const std::string& png) : bytes_(png) {
+    surface_ = cairo_image_surface_create_from_png_stream(Read, this);
+  }
+  ~Image() { cairo_surface_destroy(surface_); }
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+  bool ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
+  int width() const { return cairo_image_surface_get_width(surface_); }
+  int height() const { return cairo_image_surface_get_height(surface_); }
+  // Red, green and blue 0..255 of the dot that covers point (x, y) of the page.
+  std::array<int, 3> At(double x_pt, double y_pt) const {
+    const double scale = 150.0 / 72;
+    const int x = static_cast<int>(x_pt * scale), y = static_cast<int>(y_pt * scale);
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface_));
+    const std::uint32_t p = row[x];
+    return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+  }
+  // An outline's colour, not black letters or white paper or the grey of their edges.
+  bool Coloured(double x, double y) const {
+    const auto [r, g, b] = At(x, y);
+    return std::max({r, g, b}) - std::min({r, g, b}) > 60;
+  }
+
+ private:
+  static cairo_status_t Read(void* closure, unsigned char* data, unsigned int length) {
+    auto* self = static_cast<Image*>(closure);
+    if (self->at_ + length > self->bytes_.size()) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, self->bytes_.data() + self->at_, length);
+    self->at_ += length;
+    return CAIRO_STATUS_SUCCESS;
+  }
+  std::string bytes_;
+  size_t at_ = 0;
+  cairo_surface_t* surface_;
+};
+
+int PdfPages(const std::string& pdf) {
+  const std::regex page("/Type /Page[^s]");
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+}
+
+TEST(AnswerKey, OutlinesLieAlongEveryWordAndNowhereElse) {
+  auto made = test::MakeFrom("GARDEN BIRDS", test::GardenBirds(), 2024);
+  const PuzzleState& st = made->st();
+  ASSERT_EQ(st.PuzzlePresent, 1);
+  const RenderedPages pages = RenderPages(st, {.solution = true}, PageFormat::Png);
+  ASSERT_EQ(pages.error, "");
+  ASSERT_EQ(pages.files.size(), 2u);  // the puzzle with its list, then the key
+  Image puzzle(pages.files[0]), key(pages.files[1]);
+  ASSERT_TRUE(puzzle.ok() && key.ok());
+  const render::GridLayout g = render::LayoutGrid(st.GridCols, st.GridRows, Paper::A4);
+  const double r = render::kOutlineRadius * g.cell;
+
+  const std::vector<PlacedWord> words = PlacedWords(st);
+  std::set<std::pair<int, int>> covered;
+  std::set<int> directions;
+  for (const PlacedWord& w : words) {
+    directions.insert(w.direction);
+    // Halfway along the word, one radius out to either side of its centre line.
+    const double x1 = g.CentreX(w.start_col), y1 = g.CentreY(w.start_row);
+    const double x2 = g.CentreX(w.end_col), y2 = g.CentreY(w.end_row);
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    const double nx = length > 0 ? -(y2 - y1) / length : 0, ny = length > 0 ? (x2 - x1) / length : 1;
+    for (int side : {-1, 1}) {
+      const double x = (x1 + x2) / 2 + side * r * nx, y = (y1 + y2) / 2 + side * r * ny;
+      EXPECT_TRUE(key.Coloured(x, y)) << "side " << side << " of the word at (" << w.start_col << ","
+                                      << w.start_row << ") direction " << w.direction;
+      EXPECT_FALSE(puzzle.Coloured(x, y)) << "the puzzle page shows no outlines";
+    }
+    const int steps = std::max(std::abs(w.end_col - w.start_col), w.end_row - w.start_row);
+    for (int k = 0; k <= steps; ++k) {
+      covered.insert({w.start_col + k * (w.end_col > w.start_col) - k * (w.end_col < w.start_col),
+                      w.start_row + k * (w.end_row > w.start_row)});
+    }
+  }
+  EXPECT_EQ(directions, (std::set<int>{0, 1, 2, 3}));
+  int free_cells = 0;
+  for (int row = 1; row <= st.GridRows; ++row) {
+    for (int col = 1; col <= st.GridCols; ++col) {
+      if (covered.count({col, row})) continue;
+      ++free_cells;
+      EXPECT_FALSE(key.Coloured(g.CentreX(col), g.CentreY(row))) << "cell (" << col << "," << row << ")";
+    }
+  }
+  EXPECT_GT(free_cells, 0);
+}
+
+TEST(AnswerKey, OneLetterWordGetsACircle) {
+  PuzzleState st;
+  st.GridCols = 3;
+  st.GridRows = 3;
+  st.WordCount = 1;
+  st.WordList[1] = st.GridWords[1] = "A";
+  st.CellLetter[2][2] = "A";
+  st.CellEnds[2][2] = 1 + 16;
+  for (int row = 1; row <= 3; ++row) st.PuzzleLines[static_cast<size_t>(row)] = "X  A  X  ";
+  const RenderedPages pages = RenderPages(st, {.solution = true}, PageFormat::Png);
+  ASSERT_EQ(pages.files.size(), 2u);
+  Image key(pages.files[1]);
+  const render::GridLayout g = render::LayoutGrid(3, 3, Paper::A4);
+  const double r = render::kOutlineRadius * g.cell, cx = g.CentreX(2), cy = g.CentreY(2);
+  for (double angle : {0.0, 1.0, 2.0, 3.0, 4.0, 5.0}) {
+    EXPECT_TRUE(key.Coloured(cx + r * std::cos(angle), cy + r * std::sin(angle))) << angle;
+  }
+  EXPECT_FALSE(key.Coloured(g.CentreX(1), g.CentreY(1)));
+}
+
+// 90 rows of 25 columns and 201 words, as a long list makes them.
+PuzzleState TallPuzzle() {
+  PuzzleState st;
+  st.PuzzleName = "TALL";
+  st.GridCols = 25;
+  st.GridRows = 90;
+  st.WordCount = 201;
+  for (int i = 1; i <= 201; ++i) {
+    std::string w = "WORD";
+    for (int k = i; k > 0; k /= 26) w += static_cast<char>('A' + k % 26);
+    st.WordList[static_cast<size_t>(i)] = st.GridWords[static_cast<size_t>(i)] = w;
+  }
+  for (int row = 1; row <= 90; ++row) {
+    for (int col = 1; col <= 25; ++col) {
+      st.PuzzleLines[static_cast<size_t>(row)] +=
+          std::string(1, static_cast<char>('A' + (row + col) % 26)) + "  ";
+    }
+  }
+  return st;
+}
+
+TEST(PagePlan, TallGridGoesOnInWholeRowsAndTheListOnItsOwnPage) {
+  const PuzzleState st = TallPuzzle();
+  for (Paper paper : {Paper::A4, Paper::Letter}) {
+    std::string error;
+    const render::PagePlan plan = render::PlanPages(st, {.solution = true, .paper = paper}, error);
+    ASSERT_EQ(error, "");
+    // Cells of 5 mm: 50 rows a page on A4, 47 on Letter, so the grid takes two pages; the
+    // 201 words in four columns fill one page of their own.
+    ASSERT_EQ(plan.pages.size(), 5u);
+    EXPECT_NEAR(plan.grid.cell, render::kMinFitCell, 1e-9);
+    for (int part : {0, 3}) {
+      const auto& first = plan.pages[static_cast<size_t>(part)];
+      const auto& second = plan.pages[static_cast<size_t>(part + 1)];
+      EXPECT_EQ(first.first_row, 1);
+      EXPECT_EQ(second.first_row, first.last_row + 1);
+      EXPECT_EQ(second.last_row, 90);
+      EXPECT_LE((first.last_row - first.first_row + 1) * plan.grid.cell + plan.grid.top,
+                plan.page.height - render::kMargin);
+    }
+    EXPECT_EQ(plan.pages[0].title, "TALL");
+    EXPECT_EQ(plan.pages[1].title, "TALL (continued)");
+    EXPECT_EQ(plan.pages[1].words, 0);
+    EXPECT_EQ(plan.pages[2].title, "TALL (continued)");
+    EXPECT_EQ(plan.pages[2].last_row, 0);
+    EXPECT_EQ(plan.pages[2].first_word, 1);
+    EXPECT_EQ(plan.pages[2].words, 201);
+    EXPECT_EQ(plan.pages[3].title, "SOLUTION: TALL");
+    EXPECT_EQ(plan.pages[4].title, "SOLUTION: TALL (continued)");
+  }
+  const RenderedPages pdf = RenderPages(st, {.solution = true}, PageFormat::Pdf);
+  ASSERT_EQ(pdf.error, "");
+  EXPECT_EQ(PdfPages(pdf.files[0]), 5);
+  EXPECT_EQ(PdfPages(RenderPages(st, {.solution = false}, PageFormat::Pdf).files[0]), 3);
+}
+
+TEST(PagePlan, SmallPuzzleIsOnePageWithItsListBelowTheGrid) {
+  PuzzleState st;
+  test::ThreeWordPuzzle(st);
+  std::string error;
+  const render::PagePlan plan = render::PlanPages(st, {}, error);
+  ASSERT_EQ(plan.pages.size(), 1u);
+  EXPECT_EQ(plan.pages[0].last_row, 4);
+  EXPECT_EQ(plan.pages[0].words, 3);
+  EXPECT_GT(plan.pages[0].list_top, plan.grid.top + 4 * plan.grid.cell);
+  EXPECT_NEAR(plan.grid.cell, render::kMaxCell, 1e-9);  // a small grid gets the largest cells
+
+  const render::PagePlan copies = render::PlanPages(st, {.solution = true, .copies = 2}, error);
+  ASSERT_EQ(copies.pages.size(), 4u);
+  EXPECT_EQ(copies.pages[2].title, "THREE ANIMALS");
+  EXPECT_EQ(copies.pages[3].kind, render::PageKind::Key);
+}
+
+TEST(PagePlan, PaperSizesOfThePngPages) {
+  PuzzleState st;
+  test::ThreeWordPuzzle(st);
+  Image a4(RenderPages(st, {.paper = Paper::A4}, PageFormat::Png).files.at(0));
+  Image letter(RenderPages(st, {.paper = Paper::Letter}, PageFormat::Png).files.at(0));
+  EXPECT_EQ(std::make_pair(a4.width(), a4.height()), std::make_pair(1240, 1754));  // 210 x 297 mm at 150 dpi
+  EXPECT_EQ(std::make_pair(letter.width(), letter.height()), std::make_pair(1275, 1650));  // 8.5 x 11 in
+}
+
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    pclose(p);
+  }
+  return out;
+}
+
+std::string WithoutBlanks(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+  return s;
+}
+
+TEST(PdfText, PuzzlePageGivesTheGridRowsAndEveryWord) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+  auto made = test::MakeFrom("GARDEN BIRDS", test::GardenBirds(), 2024);
+  const PuzzleState& st = made->st();
+  test::TempDir dir;
+  const auto path = dir.path() / "birds.pdf";
+  ASSERT_EQ(WritePages(st, {}, path).status, PageWriteStatus::Ok);
+  const std::string text = Output("pdftotext -layout " + path.string() + " -");
+  std::istringstream lines(text);
+  std::vector<std::string> squeezed;
+  for (std::string line; std::getline(lines, line);) squeezed.push_back(WithoutBlanks(line));
+  EXPECT_NE(text.find("GARDEN BIRDS"), std::string::npos) << text;
+  for (int row = 1; row <= st.GridRows; ++row) {
+    const std::string letters = WithoutBlanks(st.PuzzleLines[static_cast<size_t>(row)]);
+    EXPECT_NE(std::find(squeezed.begin(), squeezed.end(), letters), squeezed.end()) << "row " << row << "\n"
+                                                                                    << text;
+  }
+  for (int i = 1; i <= st.WordCount; ++i) {
+    EXPECT_NE(text.find(st.WordList[static_cast<size_t>(i)]), std::string::npos) << st.WordList[i] << "\n"
+                                                                                 << text;
+  }
+}
+
+TEST(PdfMetadata, TitleCreatorAndTheSourceDateGiveTheSameBytes) {
+  PuzzleState st;
+  test::ThreeWordPuzzle(st);
+  const char* old = std::getenv("SOURCE_DATE_EPOCH");
+  const std::string saved = old ? old : "";
+  setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+  const std::string first = RenderPages(st, {.solution = true}, PageFormat::Pdf).files.at(0);
+  const std::string second = RenderPages(st, {.solution = true}, PageFormat::Pdf).files.at(0);
+  if (old)
+    setenv("SOURCE_DATE_EPOCH", saved.c_str(), 1);
+  else
+    unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first.find("/Title (THREE ANIMALS)"), std::string::npos);
+  EXPECT_NE(first.find("/Creator (gridquill 1.0)"), std::string::npos);
+  // 2023-11-14 22:13:20 UTC (this cairo writes the date without the optional "D:").
+  EXPECT_TRUE(std::regex_search(first, std::regex(R"(/CreationDate \((D:)?20231114221320Z\))")));
+  EXPECT_NE(first.find("/FontFile2"), std::string::npos);  // the fonts are embedded
+}
+
+}  // namespace
+}  // namespace gq
