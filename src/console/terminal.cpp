@@ -16,7 +16,7 @@
 #include <cstring>
 
 #include "console/cp437.h"
-#include "shell/conditions.h"
+#include "console/program_stop.h"
 
 namespace gq {
 

@@ -1,11 +1,11 @@
 // The print command: ask, print one job of pages, ask again until the answer is no.
 #include "output/print_dialog.h"
 
-#include "console/input.h"
 #include "output/print_pages.h"
 #include "output/word_list_page.h"
 #include "shell/app.h"
 #include "shell/commands.h"
+#include "shell/menu.h"
 
 namespace gq {
 

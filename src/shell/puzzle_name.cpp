@@ -4,6 +4,7 @@
 #include "console/input.h"
 #include "shell/app.h"
 #include "shell/commands.h"
+#include "shell/menu.h"
 
 namespace gq {
 
@@ -23,7 +24,7 @@ void EnterPuzzleName(App& app) {
     app.con.ClearScreen();
     app.con.MoveCursor(10, 1);
     app.con.WriteLine("TYPE PUZZLE NAME or </> TO CANCEL:");
-    LineEdit(app, new_name, 60, 1, 12, st.LastKey);
+    LineEdit(app.con, new_name, 60, 1, 12, st.LastKey);
     if (st.LastKey == "/") return;
     SetMenu(app, "IS THE ABOVE NAME CORRECT?", {"1 = YES", "0 = NO"});
     MenuSelect(app, st.PromptKey, 2, 30, 15);

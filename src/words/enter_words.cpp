@@ -1,11 +1,11 @@
 // The word entry screen: one numbered entry after another, up to the list capacity.
 #include "words/enter_words.h"
 
-#include "console/input.h"
 #include "console/keys.h"
 #include "console/screen_buffer.h"
 #include "generator/make_puzzle.h"
 #include "shell/app.h"
+#include "shell/menu.h"
 #include "words/clean_word.h"
 #include "words/list_window.h"
 #include "words/read_word_entry.h"
