@@ -27,8 +27,9 @@ void PrintDialog(App& app) {
       int WantSolution = SolutionAnswer == "1" ? 1 : 0;
       PrintJob job;
       PrintPuzzle(app, job);
-      if (WantSolution == 1) PrintSolution(app, job);
-      PrintWordList(app, job);
+      // A job given up at a printer message ends there, as if it had finished.
+      if (WantSolution == 1 && !job.Abandoned) PrintSolution(app, job);
+      if (!job.Abandoned) PrintWordList(app, job);
       app.printer.EndJob();
     }
   } while (PrintAnswer == "1");
