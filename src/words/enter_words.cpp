@@ -88,8 +88,10 @@ void EnterWords(App& app) {
         con.WriteLine(kBlankRow);
         if (st.LastKey == "|") {
           if (k == 1) {
-            WriteNothingToEdit(app);
-            nothing_to_edit = true;
+            // Letters typed before it are taken as word 1 just below, and then
+            // there is a word to edit: the notice would be stale at entry 2.
+            nothing_to_edit = st.GridWords[k].empty();
+            if (nothing_to_edit) WriteNothingToEdit(app);
           } else {
             st.GridWords[k].clear();  // the letters typed before "|" are dropped
             EditFromEntry(app);       // may delete a word, which lowers k
