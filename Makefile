@@ -1,19 +1,36 @@
-# Build, run and test GRIDQUILL. Every target first makes sure the build tools
-# are installed (Debian 12: apt-get as root, or through sudo).
+# Build, run and test GRIDQUILL. Every target first makes sure the packages it
+# needs are installed (Debian 12: apt-get as root, or through sudo), and no more:
+# running the program needs only the build group, each other target adds its own.
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
+# libFuzzer's cap on an input: twice the full-sized seed (201 words, 73 rows, 62 KB).
+FUZZ_MAX_LEN ?= 131072
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES   := g++ cmake ninja-build libncurses-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev pkg-config libcairo2-dev fonts-dejavu-core poppler-utils
 
-.PHONY: all run test sanitize bench fuzz install deps clean
+# Package groups, one word per package: the program itself (compiler, build
+# tools and the libraries it links), then what each other target adds to it.
+BUILD_PACKAGES := g++ cmake ninja-build libncurses-dev pkg-config libcairo2-dev fonts-dejavu-core
+TEST_PACKAGES  := libgtest-dev tmux poppler-utils
+BENCH_PACKAGES := libbenchmark-dev
+FUZZ_PACKAGES  := clang libclang-rt-14-dev
+
+ENSURE := bash tools/ensure-deps.sh
+
+.PHONY: all run test sanitize bench fuzz install deps deps-test deps-bench deps-fuzz clean
 
 all: $(BUILD)/gridquill
 
 deps:
-	@bash tools/ensure-deps.sh $(PACKAGES)
+	@$(ENSURE) $(BUILD_PACKAGES)
+deps-test:
+	@$(ENSURE) $(BUILD_PACKAGES) $(TEST_PACKAGES)
+deps-bench:
+	@$(ENSURE) $(BUILD_PACKAGES) $(BENCH_PACKAGES)
+deps-fuzz:
+	@$(ENSURE) $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
 
 $(BUILD)/build.ninja: CMakeLists.txt | deps
 	cmake -S . -B $(BUILD) -G Ninja
@@ -24,30 +41,36 @@ $(BUILD)/gridquill: deps $(BUILD)/build.ninja FORCE
 run: $(BUILD)/gridquill
 	./$(BUILD)/gridquill
 
-test: $(BUILD)/gridquill
+# The same build tree as run, with the tests switched on.
+test: deps-test
+	cmake -S . -B $(BUILD) -G Ninja -DGQ_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-sanitize: deps
-	cmake -S . -B $(SAN_BUILD) -G Ninja -DGQ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+sanitize: deps-test
+	cmake -S . -B $(SAN_BUILD) -G Ninja -DGQ_TESTS=ON -DGQ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) -E '^e2e\.'
 
-bench: deps
+bench: deps-bench
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DGQ_BENCH=ON -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./$(BENCH_BUILD)/bench/gridquill_bench $(BENCH_ARGS)
 
-# A short bounded run of the puzzle file fuzzer, seeded with the golden files.
-fuzz: deps
+# A short bounded run of the puzzle file fuzzer, seeded with the golden files
+# and a full-sized file of 201 words.
+fuzz: deps-fuzz
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DGQ_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target puz_reader_fuzz
 	mkdir -p $(FUZZ_BUILD)/corpus
-	cp tests/data/*.puz $(FUZZ_BUILD)/corpus/
-	./$(FUZZ_BUILD)/fuzz/puz_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_BUILD)/corpus
+	cp tests/data/*.puz fuzz/seeds/*.puz $(FUZZ_BUILD)/corpus/
+	./$(FUZZ_BUILD)/fuzz/puz_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
+	  -print_final_stats=1 $(FUZZ_BUILD)/corpus
 
+# Installed stripped; the build tree keeps its debug information.
 install: $(BUILD)/gridquill
-	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+	cmake --install $(BUILD) --strip $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

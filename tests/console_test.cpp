@@ -4,6 +4,7 @@
 #include "console/cp437.h"
 #include "console/input.h"
 #include "console/keys.h"
+#include "shell/menu.h"
 #include "support/test_app.h"
 
 namespace gq {
@@ -93,7 +94,7 @@ TEST(WaitKey, DiscardsKeysTypedAheadAndUpperCases) {
   t.keys.Preload("q");
   t.keys.Press("z");
   std::string k;
-  WaitKey(t.app, k);
+  WaitKey(t.app.con, k);
   EXPECT_EQ(k, "Z");
 }
 
@@ -112,7 +113,7 @@ TEST_P(LineEditTest, ReturnsTextAndEndKey) {
   TestApp t;
   for (const auto& k : c.keys) t.keys.Press(k);
   std::string text, end;
-  LineEdit(t.app, text, c.max_len, 1, 12, end);
+  LineEdit(t.app.con, text, c.max_len, 1, 12, end);
   EXPECT_EQ(text, c.text);
   EXPECT_EQ(end, c.end_key);
 }
@@ -135,7 +136,7 @@ TEST(LineEdit, EchoesWithEndMarkAndBackspaceMovesIt) {
   t.keys.Type("ab").Then([&](const ScreenBuffer& s) { seen_after_ab = s.Text(12, 2, 4); });
   t.keys.Press(key::Backspace).Press(key::Enter);
   std::string text, end;
-  LineEdit(t.app, text, 60, 1, 12, end);
+  LineEdit(t.app.con, text, 60, 1, 12, end);
   EXPECT_EQ(seen_after_ab, std::string("AB") + cp437::kEndMark + " ");
   EXPECT_EQ(text, "A");
   EXPECT_EQ(t.Text(12, 2, 3), std::string("A") + cp437::kEndMark + " ");
@@ -213,7 +214,7 @@ TEST(MenuSelect, LowerCaseKeyMatchesALetterItem) {
 TEST(ScriptedDevice, WaitingPastTheScriptFailsInsteadOfHanging) {
   TestApp t;
   std::string k;
-  EXPECT_THROW(WaitKey(t.app, k), ScriptExhausted);
+  EXPECT_THROW(WaitKey(t.app.con, k), ScriptExhausted);
 }
 
 }  // namespace

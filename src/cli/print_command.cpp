@@ -80,7 +80,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     // print dialog, and a failure is reported here instead of on a screen.
     const std::string bytes = PrintJobBytes(*cli, solution);
     PrintFile printer(ctx.globals.print_file);
-    const std::optional<Condition> failed = printer.Send(bytes);
+    const std::optional<Condition> failed = printer.Send(bytes).failure;
     printer.EndJob();
     if (failed) {
       Say(io.err, ctx.print_file_shown + ": " + PrinterProblem(*failed));

@@ -16,7 +16,7 @@
 #include <cstring>
 
 #include "console/cp437.h"
-#include "shell/conditions.h"
+#include "console/program_stop.h"
 
 namespace gq {
 
@@ -219,7 +219,8 @@ void Terminal::AwaitKey(const ScreenBuffer& screen) {
     if (ReadAvailable()) {
       dead_reads_ = 0;
     } else if ((fd.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 || ++dead_reads_ > kDeadReadLimit) {
-      throw FatalError("the terminal has gone away");
+      // The window was closed: the same hang-up as SIGHUP, with its rescue and status.
+      throw StopRequested(SIGHUP);
     }
   }
 }

@@ -1,5 +1,6 @@
 // The real terminal through ncursesw: shows the screen buffer, decodes keys,
-// sleeps in the kernel while it waits, and turns stop signals into StopRequested.
+// sleeps in the kernel while it waits, and turns stop signals and a terminal
+// that has gone away (a hang-up) into StopRequested.
 #pragma once
 
 #include <array>

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <string_view>
 
 #include "shell/app.h"
 
@@ -35,6 +37,47 @@ DiskStatus WriteStatus(int error) {
 DiskStatus CreateStatus(int error) {
   if (error == EACCES || error == EPERM || error == EROFS) return DiskStatus::WriteProtected;
   return WriteStatus(error);
+}
+
+std::atomic<unsigned> g_temp_counter{0};
+
+// The name of a temporary file for `file`: hidden, and carrying the process
+// that made it, so a later save can tell whether its maker is still there.
+std::filesystem::path TempFor(const std::filesystem::path& dir, const std::string& file) {
+  return dir /
+         ("." + file + "." + std::to_string(getpid()) + "-" + std::to_string(g_temp_counter++) + ".tmp");
+}
+
+// The process id in a temporary file name made by TempFor for `file`, or 0
+// when `name` is not one.
+pid_t TempMaker(const std::string& name, const std::string& file) {
+  const std::string head = "." + file + ".";
+  const std::string tail = ".tmp";
+  if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
+      name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+    return 0;
+  std::string_view middle(name.data() + head.size(), name.size() - head.size() - tail.size());
+  std::size_t dash = middle.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == middle.size()) return 0;
+  auto digits = [](std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (dash > 9 || !digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1))) return 0;
+  return static_cast<pid_t>(std::stol(std::string(middle.substr(0, dash))));
+}
+
+// A hard link cannot be made there (a file system without them, or links
+// refused to this user): the backup is made by renaming instead.
+bool NoHardLinks(int error) {
+  return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS;
+}
+
+// NAME.BAK for NAME.puz (and for any other name, the name with .BAK added).
+std::string BackupName(const std::string& file) {
+  const std::string ext = ".puz";
+  if (file.size() >= ext.size() && file.compare(file.size() - ext.size(), ext.size(), ext) == 0)
+    return file.substr(0, file.size() - ext.size()) + ".BAK";
+  return file + ".BAK";
 }
 
 }  // namespace
@@ -111,6 +154,19 @@ Disk::Save Disk::BeginSave(const std::filesystem::path& dir, const std::string& 
   return Save(*this, dir, name);
 }
 
+void Disk::RemoveStaleTemps(const std::filesystem::path& dir, const std::vector<std::string>& files) {
+  auto names = List(dir);
+  if (!names) return;
+  for (const std::string& name : *names) {
+    for (const std::string& file : files) {
+      pid_t maker = TempMaker(name, file);
+      // Only a maker that is gone: a save running in another process keeps its file.
+      if (maker > 0 && maker != getpid() && kill(maker, 0) != 0 && errno == ESRCH)
+        unlink((dir / name).c_str());
+    }
+  }
+}
+
 Disk::Save::Save(Disk& disk, std::filesystem::path dir, std::string name)
     : disk_(disk), dir_(std::move(dir)) {
   target_ = dir_ / name;
@@ -123,17 +179,18 @@ Disk::Save::Save(Disk& disk, std::filesystem::path dir, std::string name)
       dir_ = resolved.parent_path();
     }
   }
+  const std::string file = target_.filename().string();
+  backup_ = dir_ / BackupName(file);
   struct stat existing {};
-  bool target_exists = stat(target_.c_str(), &existing) == 0;
+  target_exists_ = stat(target_.c_str(), &existing) == 0;
   // A file made read-only stays protected, as if it were opened for writing.
-  if (target_exists && access(target_.c_str(), W_OK) != 0) {
+  if (target_exists_ && access(target_.c_str(), W_OK) != 0) {
     status_ = CreateStatus(errno);
     return;
   }
-  static std::atomic<unsigned> counter{0};
+  disk_.RemoveStaleTemps(dir_, {file, backup_.filename().string()});
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp_ = dir_ / ("." + target_.filename().string() + "." + std::to_string(getpid()) + "-" +
-                    std::to_string(counter++) + ".tmp");
+    temp_ = TempFor(dir_, file);
     int error = disk_.Injected(Step::Create);
     if (error == 0) {
       fd_ = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -150,7 +207,7 @@ Disk::Save::Save(Disk& disk, std::filesystem::path dir, std::string name)
     status_ = DiskStatus::Failed;
     return;
   }
-  if (target_exists) fchmod(fd_, existing.st_mode & 07777);  // keep the old file's permissions
+  if (target_exists_) fchmod(fd_, existing.st_mode & 07777);  // keep the old file's permissions
 }
 
 Disk::Save::~Save() {
@@ -165,6 +222,32 @@ DiskStatus Disk::Save::Fail(DiskStatus status) {
   temp_.clear();
   status_ = status;
   return status;
+}
+
+// The target as it is becomes NAME.BAK before the new file takes its name. A
+// second link to it is made under a temporary name and renamed over the last
+// backup, so NAME.BAK is at every moment either the old backup or the whole
+// file; the target keeps its name meanwhile. Where no hard link can be made the
+// target itself is renamed, and Commit renames it back if the save goes no further.
+int Disk::Save::KeepBackup() {
+  int error = disk_.Injected(Step::Backup);
+  if (error != 0 && !NoHardLinks(error)) return error;
+  if (error == 0) {
+    const std::filesystem::path link_temp = TempFor(dir_, backup_.filename().string());
+    if (link(target_.c_str(), link_temp.c_str()) != 0) {
+      error = errno;
+      if (!NoHardLinks(error)) return error;
+    } else {
+      error = rename(link_temp.c_str(), backup_.c_str()) == 0 ? 0 : errno;
+      // When the backup already is a link to the target, the rename does
+      // nothing and the temporary name stays: it goes here either way.
+      unlink(link_temp.c_str());
+      return error;
+    }
+  }
+  if (rename(target_.c_str(), backup_.c_str()) != 0) return errno;
+  target_moved_ = true;
+  return 0;
 }
 
 DiskStatus Disk::Save::Write(std::string_view bytes) {
@@ -196,6 +279,11 @@ DiskStatus Disk::Save::Commit(bool replace) {
   if (error == 0 && closed != 0) error = errno;
   if (error != 0) return Fail(WriteStatus(error));
 
+  if (replace && target_exists_) {
+    error = KeepBackup();
+    if (error != 0) return Fail(CreateStatus(error));
+  }
+
   error = disk_.Injected(Step::Rename);
   if (error == 0) {
     if (replace) {
@@ -210,6 +298,8 @@ DiskStatus Disk::Save::Commit(bool replace) {
       unlink(temp_.c_str());
     }
   }
+  // The old file went to NAME.BAK by a rename: it comes back, so the target is never missing.
+  if (error != 0 && target_moved_) rename(backup_.c_str(), target_.c_str());
   if (error == EEXIST) return Fail(DiskStatus::Exists);
   if (error != 0) return Fail(CreateStatus(error));
   temp_.clear();

@@ -26,7 +26,7 @@ enum class DiskStatus {
 class Disk {
  public:
   // The calls a save or load is made of, in order; a test can make any of them fail.
-  enum class Step { List, FreeSpace, OpenRead, Read, Create, Write, Sync, Close, Rename, SyncDir };
+  enum class Step { List, FreeSpace, OpenRead, Read, Create, Write, Sync, Close, Backup, Rename, SyncDir };
   // Asked before every step: return an errno value to make that step fail with
   // it, or 0 to let it run. Tests use it for faults the machine cannot produce.
   std::function<int(Step)> inject;
@@ -45,6 +45,8 @@ class Disk {
   // A save in progress: the bytes go to a temporary file beside the target, which
   // replaces the target only when every byte is on the disk. Destroying an
   // unfinished save removes the temporary file; the target is never touched.
+  // Starting a save removes the temporary files that earlier saves of the same
+  // name left behind when their program was killed.
   class Save {
    public:
     Save(const Save&) = delete;
@@ -53,18 +55,24 @@ class Disk {
     DiskStatus Status() const { return status_; }
     DiskStatus Write(std::string_view bytes);
     // Flushes the file to the disk and puts it in place of the target, then
-    // flushes the directory. With replace = false an existing target makes it
-    // fail with Exists (the rescue never overwrites a file).
+    // flushes the directory. With replace = true the file it replaces is kept
+    // first as NAME.BAK (one per name, replacing the last one), made whole at
+    // once by a link or a rename. With replace = false an existing target makes
+    // it fail with Exists (the rescue never overwrites a file).
     DiskStatus Commit(bool replace);
 
    private:
     friend class Disk;
     Save(Disk& disk, std::filesystem::path dir, std::string name);
     DiskStatus Fail(DiskStatus status);
+    int KeepBackup();
     Disk& disk_;
     std::filesystem::path dir_;
     std::filesystem::path target_;
     std::filesystem::path temp_;
+    std::filesystem::path backup_;  // NAME.BAK beside the target
+    bool target_exists_ = false;
+    bool target_moved_ = false;  // the target itself became the backup (no hard links there)
     int fd_ = -1;
     DiskStatus status_ = DiskStatus::Ok;
   };
@@ -72,6 +80,9 @@ class Disk {
   // Creates the temporary file for a save of `name` in `dir`; Status() tells
   // whether that worked.
   Save BeginSave(const std::filesystem::path& dir, const std::string& name);
+
+  // Removes the temporary files of saves of `files` in `dir` whose process is gone.
+  void RemoveStaleTemps(const std::filesystem::path& dir, const std::vector<std::string>& files);
 
  private:
   int Injected(Step step) const { return inject ? inject(step) : 0; }

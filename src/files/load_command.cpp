@@ -1,7 +1,6 @@
 // Main menu "6": load FileName.puz, replacing the puzzle only with a whole, good file.
 #include <memory>
 
-#include "console/input.h"
 #include "files/disk.h"
 #include "files/disk_message.h"
 #include "files/file_name_prompt.h"
@@ -10,6 +9,7 @@
 #include "files/save_load.h"
 #include "shell/app.h"
 #include "shell/error_recovery.h"
+#include "shell/menu.h"
 
 namespace gq {
 

@@ -10,17 +10,31 @@ bool StorableCellLetter(const std::string& letter) {
   return letter.size() == 1 && letter[0] != ' ' && letter[0] != ',' && letter[0] != '\r';
 }
 
+bool HasControlCharacter(std::string_view text) {
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127) return true;
+  }
+  return false;
+}
+
 static bool StorableText(const std::string& text, std::size_t max_length) {
   return text.size() <= max_length && text.find('\r') == std::string::npos;
+}
+
+// Names and words are plain text; only the printable lines carry control
+// bytes (the backspaces of over-printing).
+static bool StorableWord(const std::string& text, std::size_t max_length) {
+  return StorableText(text, max_length) && !HasControlCharacter(text);
 }
 
 std::string PuzzleFileProblem(const PuzzleState& st) {
   if (st.WordCount < 1 || st.WordCount > kMaxWords) return "word count out of range";
   if (st.GridCols < 1 || st.GridCols > kMaxFileGridCols) return "grid columns out of range";
   if (st.GridRows < 1 || st.GridRows > kMaxFileGridRows) return "grid rows out of range";
-  if (!StorableText(st.PuzzleName, kMaxNameLength)) return "puzzle name too long or broken";
+  if (!StorableWord(st.PuzzleName, kMaxNameLength)) return "puzzle name too long or broken";
   for (int i = 1; i <= kMaxWords; ++i) {
-    if (!StorableText(st.GridWords[i], kMaxWordLength) || !StorableText(st.WordList[i], kMaxWordLength))
+    if (!StorableWord(st.GridWords[i], kMaxWordLength) || !StorableWord(st.WordList[i], kMaxWordLength))
       return "word " + std::to_string(i) + " too long or broken";
   }
   for (int r = 1; r <= st.GridRows + 1; ++r) {

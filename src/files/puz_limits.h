@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "shell/state.h"
 
@@ -33,6 +34,10 @@ inline constexpr std::size_t kMaxPuzzleFileBytes =
 // Why the persistent fields of `st` cannot go into a file that reads back the
 // same; empty when they can.
 std::string PuzzleFileProblem(const PuzzleState& st);
+
+// A byte below 32 or 127: never part of a name or a word, and sent raw to a
+// printer it would be taken as a command.
+bool HasControlCharacter(std::string_view text);
 
 // A cell letter that a file carries unchanged: empty, or one character that the
 // item reader neither skips (blank) nor stops at (comma) nor splits at (CR).

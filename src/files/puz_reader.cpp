@@ -35,8 +35,6 @@ class LineReader {
     return text;
   }
 
-  bool AtEnd() const { return pos_ == bytes_.size(); }
-
  private:
   std::string_view bytes_;
   std::size_t pos_ = 0;
@@ -80,6 +78,14 @@ int ReadNumberLine(LineReader& in) {
 
 std::string ReadText(LineReader& in, std::size_t max_length) { return std::string(in.Next(max_length)); }
 
+// The name and the words: text with no control characters, which would reach a
+// printer raw. (The printable lines keep theirs: backspaces over-print.)
+std::string ReadPlainText(LineReader& in, std::size_t max_length) {
+  std::string_view text = in.Next(max_length);
+  if (HasControlCharacter(text)) throw Refused{"control character in a name or word"};
+  return std::string(text);
+}
+
 // A cell letter is read as an item: leading blanks are skipped, and what is left
 // must be one character at most, so nothing on the line is lost or split off.
 std::string ReadCellLetter(LineReader& in) {
@@ -100,7 +106,7 @@ void CheckRange(int value, int low, int high, const char* what) {
 ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
   LineReader in(bytes);
   try {
-    st.PuzzleName = ReadText(in, kMaxNameLength);
+    st.PuzzleName = ReadPlainText(in, kMaxNameLength);
     int counts[3] = {0, 0, 0};
     ReadNumbers(in.Next(kMaxItemLineLength), counts, 3);
     CheckRange(counts[0], 1, kMaxWords, "word count");
@@ -110,8 +116,8 @@ ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
     st.GridCols = counts[1];
     st.GridRows = counts[2];
     for (int i = 1; i <= kMaxWords; ++i) {
-      st.GridWords[i] = ReadText(in, kMaxWordLength);
-      st.WordList[i] = ReadText(in, kMaxWordLength);
+      st.GridWords[i] = ReadPlainText(in, kMaxWordLength);
+      st.WordList[i] = ReadPlainText(in, kMaxWordLength);
     }
     for (int r = 1; r <= st.GridRows + 1; ++r) {
       for (int c = 1; c <= kFileColumns; ++c) {
@@ -123,7 +129,8 @@ ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
       st.PuzzleLines[r] = ReadText(in, kMaxPrintLineLength);
       st.SolutionMarkLines[r] = ReadText(in, kMaxPrintLineLength);
     }
-    if (!in.AtEnd()) return {false, in.Line() + 1, "more lines than the counts call for"};
+    // What follows the last line the counts call for is not read: files from
+    // DOS-era tools end with a Ctrl-Z byte or an extra line end.
   } catch (const Refused& refused) {
     return {false, in.Line(), refused.reason};
   }

@@ -45,9 +45,10 @@ const char* Why(DiskStatus status) {
 std::string RescueUnsavedPuzzle(App& app, std::string& problem) noexcept {
   problem.clear();
   try {
-    const PuzzleState& st = app.st;
+    // Stopped inside the word list editor or its remake: the puzzle as it was before them.
+    const PuzzleState& st = app.PuzzleBeforeEdit ? *app.PuzzleBeforeEdit : app.st;
     if (st.PuzzlePresent == 0 || st.PuzzleSaved != 0) return {};
-    // Stopped inside the word list editor, the count includes the slot being typed.
+    // The count kept in the file's range, whatever moment the stop caught.
     auto copy = std::make_unique<PuzzleState>(st);
     copy->WordCount = std::clamp(copy->WordCount, 1, kMaxWords);
     if (std::string why = PuzzleFileProblem(*copy); !why.empty()) {

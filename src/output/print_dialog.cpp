@@ -1,11 +1,11 @@
 // The print command: ask, print one job of pages, ask again until the answer is no.
 #include "output/print_dialog.h"
 
-#include "console/input.h"
 #include "output/print_pages.h"
 #include "output/word_list_page.h"
 #include "shell/app.h"
 #include "shell/commands.h"
+#include "shell/menu.h"
 
 namespace gq {
 
@@ -27,8 +27,9 @@ void PrintDialog(App& app) {
       int WantSolution = SolutionAnswer == "1" ? 1 : 0;
       PrintJob job;
       PrintPuzzle(app, job);
-      if (WantSolution == 1) PrintSolution(app, job);
-      PrintWordList(app, job);
+      // A job given up at a printer message ends there, as if it had finished.
+      if (WantSolution == 1 && !job.Abandoned) PrintSolution(app, job);
+      if (!job.Abandoned) PrintWordList(app, job);
       app.printer.EndJob();
     }
   } while (PrintAnswer == "1");

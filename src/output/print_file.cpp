@@ -84,11 +84,11 @@ std::optional<Condition> PrintFile::Open() {
   return std::nullopt;
 }
 
-std::optional<Condition> PrintFile::Send(std::string_view bytes) {
+SendResult PrintFile::Send(std::string_view bytes) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + time_limit_;
   if (fd_ < 0) {
-    if (auto failed = Open()) return failed;
+    if (auto failed = Open()) return {0, failed};
   }
   SigpipeBlock sigpipe;
   std::size_t done = 0;
@@ -111,12 +111,12 @@ std::optional<Condition> PrintFile::Send(std::string_view bytes) {
       }
     }
     if (error == EPIPE) sigpipe.Raised();
-    // The rest of this send is lost; the next send starts on a fresh open,
-    // which also picks up a printer that was switched on in the meantime.
+    // What was written stays written; the next send, which carries the rest,
+    // starts on a fresh open, picking up a printer switched on in the meantime.
     Close();
-    return ConditionOf(error);
+    return {done, ConditionOf(error)};
   }
-  return std::nullopt;
+  return {done, std::nullopt};
 }
 
 }  // namespace gq

@@ -24,7 +24,7 @@ class PrintFile : public Printer {
   // left is out of paper, running out of time is a time-out, any other failure
   // (nothing there to open, no permission, a directory, no reader on a pipe,
   // an I/O error) is the printer being unavailable.
-  std::optional<Condition> Send(std::string_view bytes) override;
+  SendResult Send(std::string_view bytes) override;
   // Closes the file, so a spooler reading a pipe sees the end of the job.
   void EndJob() override { Close(); }
 

@@ -16,11 +16,11 @@ void ShowProgress(App& app, const char* text) {
 
 // One grid line at the margin: blanks, the stored line exactly as it is
 // (backspaces and all), line end.
-void PrintGridLine(App& app, int margin, const std::string& line) {
+void PrintGridLine(App& app, PrintJob& job, int margin, const std::string& line) {
   std::string bytes = BlanksToColumn(margin);
   bytes += line;
   bytes += kLineEnd;
-  PrintSend(app, bytes);
+  PrintSend(app, job, bytes);
 }
 
 }  // namespace
@@ -34,14 +34,14 @@ void PrintPuzzle(App& app, PrintJob& job) {
   job.NameLength = static_cast<int>(st.PuzzleName.size());
   ShowProgress(app, "*** PRINTING PUZZLE ***");
 
-  PrintHeading(app, RoundHalfEven(37.0 - job.NameLength / 2.0), st.PuzzleName);
-  PrintSend(app, kLineEnd);
-  PrintSend(app, kLineEnd);
+  PrintHeading(app, job, RoundHalfEven(37.0 - job.NameLength / 2.0), st.PuzzleName);
+  PrintSend(app, job, kLineEnd);
+  PrintSend(app, job, kLineEnd);
   for (int y = 1; y <= st.GridRows; ++y) {
-    PrintGridLine(app, job.GridMargin, st.PuzzleLines.at(static_cast<size_t>(y)));
-    PrintSend(app, kLineEnd);  // the puzzle is double-spaced
+    PrintGridLine(app, job, job.GridMargin, st.PuzzleLines.at(static_cast<size_t>(y)));
+    PrintSend(app, job, kLineEnd);  // the puzzle is double-spaced
   }
-  PrintSend(app, kPageEnd);
+  PrintSend(app, job, kPageEnd);
 }
 
 void PrintSolution(App& app, PrintJob& job) {
@@ -49,19 +49,19 @@ void PrintSolution(App& app, PrintJob& job) {
   ShowProgress(app, "*** PRINTING SOLUTION ***");
   job.PrintTitle = "SOLUTION: " + st.PuzzleName;
 
-  PrintHeading(app, RoundHalfEven(39.0 - (job.NameLength + 10) / 2.0), job.PrintTitle);
-  PrintSend(app, kLineEnd);
-  PrintSend(app, kLineEnd);
+  PrintHeading(app, job, RoundHalfEven(39.0 - (job.NameLength + 10) / 2.0), job.PrintTitle);
+  PrintSend(app, job, kLineEnd);
+  PrintSend(app, job, kLineEnd);
   // Mark line, letter line, mark line ...: the last mark line, below the last
   // grid row, carries the tips of diagonals that end there.
   for (int y = 1; y <= st.GridRows + 1; ++y) {
-    PrintGridLine(app, job.GridMargin, st.SolutionMarkLines.at(static_cast<size_t>(y)));
+    PrintGridLine(app, job, job.GridMargin, st.SolutionMarkLines.at(static_cast<size_t>(y)));
     if (y <= st.GridRows)
-      PrintGridLine(app, job.GridMargin, st.SolutionLetterLines.at(static_cast<size_t>(y)));
+      PrintGridLine(app, job, job.GridMargin, st.SolutionLetterLines.at(static_cast<size_t>(y)));
   }
   // The mark table's entry below that is always empty: the line is its margin alone.
-  PrintGridLine(app, job.GridMargin, std::string());
-  PrintSend(app, kPageEnd);
+  PrintGridLine(app, job, job.GridMargin, std::string());
+  PrintSend(app, job, kPageEnd);
 }
 
 }  // namespace gq

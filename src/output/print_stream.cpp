@@ -1,6 +1,7 @@
 // Columns, sends and double-struck headings shared by the printed pages.
 #include "output/print_stream.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/app.h"
@@ -19,16 +20,25 @@ int RoundHalfEven(double value) {
 
 std::string BlanksToColumn(int column) { return std::string(column > 1 ? column - 1 : 0, ' '); }
 
-void PrintSend(App& app, std::string_view bytes) {
-  if (auto condition = app.printer.Send(bytes)) RecoverFromError(app, *condition);
+void PrintSend(App& app, PrintJob& job, std::string_view bytes) {
+  while (!job.Abandoned) {
+    SendResult sent = app.printer.Send(bytes);
+    if (!sent.failure) return;
+    bytes.remove_prefix(std::min(sent.taken, bytes.size()));
+    // The key that dismisses the message decides: "/" gives up the rest of the
+    // job (a printer that cannot be mended need not be answered line by line),
+    // any other key sends the rest of this line again.
+    if (RecoverFromError(app, *sent.failure) == "/") job.Abandoned = true;
+    if (bytes.empty()) return;
+  }
 }
 
-void PrintHeading(App& app, int column, const std::string& text) {
-  PrintSend(app, BlanksToColumn(column) + text);
+void PrintHeading(App& app, PrintJob& job, int column, const std::string& text) {
+  PrintSend(app, job, BlanksToColumn(column) + text);
   std::string second(text.size(), '\b');
   second += text;
   second += kLineEnd;
-  PrintSend(app, second);
+  PrintSend(app, job, second);
 }
 
 }  // namespace gq

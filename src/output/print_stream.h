@@ -9,6 +9,17 @@ namespace gq {
 
 struct App;
 
+// What the pages of one print job hand to each other. PrintPuzzle measures the
+// name and places the grid; the solution and word list pages, which always
+// follow it in the same job, reuse those figures.
+struct PrintJob {
+  int NameLength = 0;      // length of PuzzleName
+  int GridMargin = 0;      // printer column where every grid line starts
+  std::string PrintTitle;  // heading of the solution or word list page
+  // The user gave up the job at a printer message: nothing more is sent for it.
+  bool Abandoned = false;
+};
+
 inline constexpr std::string_view kLineEnd = "\r\n";
 inline constexpr std::string_view kPageEnd = "\f\r\n";  // form feed, then a line end
 
@@ -20,11 +31,12 @@ int RoundHalfEven(double value);
 std::string BlanksToColumn(int column);
 
 // One send to the printer. When it fails, its message is shown and a key is
-// awaited; what was not sent is lost and the job goes on with the next send.
-void PrintSend(App& app, std::string_view bytes);
+// awaited; then what the printer did not take is sent again, so a page that
+// finishes is whole. "/" at the message abandons the job instead.
+void PrintSend(App& app, PrintJob& job, std::string_view bytes);
 
 // A heading struck twice on the same place, as two sends: the blanks to
 // `column` and the text; then one backspace per character, the text and a line end.
-void PrintHeading(App& app, int column, const std::string& text);
+void PrintHeading(App& app, PrintJob& job, int column, const std::string& text);
 
 }  // namespace gq

@@ -1,6 +1,7 @@
 // Where printed pages go: one send per printed line or half-heading.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -8,11 +9,19 @@
 
 namespace gq {
 
+// What became of one send.
+struct SendResult {
+  std::size_t taken = 0;             // bytes the printer accepted, from the start of the send
+  std::optional<Condition> failure;  // why it took no more; none when it took them all
+  bool operator==(const SendResult&) const = default;
+};
+
 class Printer {
  public:
   virtual ~Printer() = default;
-  // Sends the bytes; a failed send reports its printer condition and is lost.
-  virtual std::optional<Condition> Send(std::string_view bytes) = 0;
+  // Sends the bytes. A failed send reports its printer condition and how much
+  // it took, so the rest can be sent again once the printer is put right.
+  virtual SendResult Send(std::string_view bytes) = 0;
   // The last page of a print job has been sent: a device may let go of the
   // printer here, so that whatever reads from it sees where the job ends.
   virtual void EndJob() {}

@@ -14,16 +14,16 @@ void PrintWordList(App& app, PrintJob& job) {
   app.con.WriteLine("*** PRINTING WORD LIST ***");
   job.PrintTitle = "WORD LIST: " + st.PuzzleName;
 
-  PrintHeading(app, RoundHalfEven(39.0 - (job.NameLength + 11) / 2.0), job.PrintTitle);
-  for (int i = 0; i < 4; ++i) PrintSend(app, kLineEnd);
+  PrintHeading(app, job, RoundHalfEven(39.0 - (job.NameLength + 11) / 2.0), job.PrintTitle);
+  for (int i = 0; i < 4; ++i) PrintSend(app, job, kLineEnd);
   const std::string indent = BlanksToColumn(10);
   for (int k = 1; k <= st.WordCount; ++k) {
     std::string line = indent;
     line += st.WordList.at(static_cast<size_t>(k));
     line += kLineEnd;
-    PrintSend(app, line);
+    PrintSend(app, job, line);
   }
-  PrintSend(app, kPageEnd);
+  PrintSend(app, job, kPageEnd);
 }
 
 }  // namespace gq

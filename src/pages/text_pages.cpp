@@ -49,7 +49,7 @@ void ShowTrouble(App& app, const Trouble& trouble) {
   con.MoveCursor(20, 30);
   con.WriteLine("Press any key.");
   std::string key;
-  WaitKey(app, key);  // the paging keys held down a moment ago must not dismiss it unread
+  WaitKey(app.con, key);  // the paging keys held down a moment ago must not dismiss it unread
   con.ClearScreen();
 }
 
@@ -177,7 +177,7 @@ void ShowTextPages(App& app, const std::string& file_name) {
     ShowPrompt(app);
     std::string k;
     for (;;) {
-      WaitKey(app, k);
+      WaitKey(app.con, k);
       if (k == "E" || IsPageUp(k) || (IsPageDown(k) && !last_page)) break;
     }
     con.ClearScreen();

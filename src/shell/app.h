@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "console/console.h"
 #include "output/printer.h"
@@ -15,7 +16,10 @@ class Disk;
 struct App {
   App(Console& console, Printer& printer, UniformSource& random, std::filesystem::path work_dir,
       std::filesystem::path pages_dir)
-      : con(console), printer(printer), random(random), WorkDir(std::move(work_dir)),
+      : con(console),
+        printer(printer),
+        random(random),
+        WorkDir(std::move(work_dir)),
         PagesDir(std::move(pages_dir)) {}
 
   PuzzleState st;
@@ -25,6 +29,11 @@ struct App {
   std::filesystem::path WorkDir;   // puzzle files and the print file live here
   std::filesystem::path PagesDir;  // the three page files
   Disk* disk = nullptr;            // puzzle file storage; null means the real file system
+  // While the word list editor and the remake after it run, the puzzle as it
+  // stood before them: what a rescue writes then, since the state in between
+  // (a word half typed, a grid not yet made again) is no puzzle. Left in place
+  // when a stop unwinds out of the editor, so the rescue still finds it.
+  std::unique_ptr<const PuzzleState> PuzzleBeforeEdit;
 
   bool Colour() const { return st.MonitorType == "1"; }
   // Colour changes that are made only on a colour monitor.

@@ -1,7 +1,8 @@
 // The shell's own small screens: quit, create-new confirmation, no-puzzle notice.
-#include "console/input.h"
-#include "shell/app.h"
 #include "shell/commands.h"
+
+#include "shell/app.h"
+#include "shell/menu.h"
 #include "shell/puzzle_name.h"
 #include "words/enter_words.h"
 

@@ -9,15 +9,13 @@
 
 namespace gq {
 
-void EditWordListCommand(App& app) {
+namespace {
+
+// The editor, then the remake when the list changed; `before` is put back
+// whole when no remake can be made: the editor's hand-over fields go back too,
+// and nothing reads them afterwards.
+void EditAndRemake(App& app, const PuzzleState& before) {
   auto& st = app.st;
-  if (st.PuzzlePresent == 0) {
-    NoPuzzleNotice(app);
-    return;
-  }
-  // The whole state as it stands, put back when no remake can be made: the
-  // editor's hand-over fields go back too, and nothing reads them afterwards.
-  const auto before = std::make_unique<const PuzzleState>(st);
   EditWordList(app);
   if (st.ListEdited == 0) return;
   if (st.ListChanged == 0) {
@@ -27,16 +25,29 @@ void EditWordListCommand(App& app) {
   if (st.WordCount - 1 == 0) {
     // Every word was deleted: there is nothing to make a puzzle of, so keep the old one.
     WordNoticeScreen(app, "THE WORD LIST IS EMPTY, SO THE PUZZLE WAS NOT REMADE.");
-    st = *before;
+    st = before;
     return;
   }
   st.ClearGrids();
   st.PuzzleRefused = 0;
   MakePuzzle(app);
   if (st.PuzzleRefused == 1) {
-    st = *before;  // the generator said why; nothing is lost
+    st = before;  // the generator said why; nothing is lost
     st.PuzzleRefused = 1;
   }
+}
+
+}  // namespace
+
+void EditWordListCommand(App& app) {
+  if (app.st.PuzzlePresent == 0) {
+    NoPuzzleNotice(app);
+    return;
+  }
+  app.PuzzleBeforeEdit = std::make_unique<const PuzzleState>(app.st);
+  EditAndRemake(app, *app.PuzzleBeforeEdit);
+  // Not reached when a stop ends the program inside: the rescue needs the copy then.
+  app.PuzzleBeforeEdit.reset();
 }
 
 }  // namespace gq

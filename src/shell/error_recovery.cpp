@@ -7,18 +7,23 @@ namespace gq {
 
 const char* ConditionMessage(Condition condition) {
   switch (condition) {
-    case Condition::PrinterTimeOut: return "*** PRINTER TIME OUT";
-    case Condition::PrinterOutOfPaper: return "*** PRINTER OUT OF PAPER";
-    case Condition::PrinterUnavailable: return "*** PRINTER UNAVAILABLE";
-    case Condition::FileNotFound: return "*** NO SUCH FILE ON DISK.";
-    case Condition::WriteProtected: return "*** YOUR DISKETTE IS WRITE PROTECTED.";
+    case Condition::PrinterTimeOut:
+      return "*** PRINTER TIME OUT";
+    case Condition::PrinterOutOfPaper:
+      return "*** PRINTER OUT OF PAPER";
+    case Condition::PrinterUnavailable:
+      return "*** PRINTER UNAVAILABLE";
+    case Condition::FileNotFound:
+      return "*** NO SUCH FILE ON DISK.";
+    case Condition::WriteProtected:
+      return "*** YOUR DISKETTE IS WRITE PROTECTED.";
   }
   std::string what = "unknown condition ";
   what += std::to_string(static_cast<int>(condition));
   throw FatalError(what);
 }
 
-void RecoverFromError(App& app, Condition condition) {
+std::string RecoverFromError(App& app, Condition condition) {
   app.con.MoveCursor(24, 15);
   app.Colour(15);
   app.st.LastError = static_cast<int>(condition);
@@ -26,8 +31,9 @@ void RecoverFromError(App& app, Condition condition) {
   if (condition == Condition::FileNotFound) app.st.FileMissing = 1;
   if (condition == Condition::WriteProtected) app.st.WriteProtected = 1;
   app.con.WriteText("  PRESS ANY KEY. ***");
-  app.con.ReadKeyPolling();  // typed-ahead keys count: no flush
+  std::string key = app.con.ReadKeyPolling();  // typed-ahead keys count: no flush
   app.Colour(7);
+  return key;
 }
 
 }  // namespace gq

@@ -1,6 +1,8 @@
 // The one handler for printer and disk conditions: a message on row 24, a key, go on.
 #pragma once
 
+#include <string>
+
 #include "shell/conditions.h"
 
 namespace gq {
@@ -8,8 +10,9 @@ namespace gq {
 struct App;
 
 // Shows the condition's message, waits for a key (without flushing) and records
-// FileMissing or WriteProtected; the failed operation counts as done without effect.
-void RecoverFromError(App& app, Condition condition);
+// FileMissing or WriteProtected; the failed operation counts as done without
+// effect. Returns the key that dismissed the message.
+std::string RecoverFromError(App& app, Condition condition);
 
 // The text of a condition's message, as row 24 shows it.
 const char* ConditionMessage(Condition condition);

@@ -1,10 +1,10 @@
 // The main menu and the dispatch of its ten commands.
-#include "console/input.h"
 #include "files/save_load.h"
 #include "output/print_dialog.h"
 #include "pages/text_pages.h"
 #include "shell/app.h"
 #include "shell/commands.h"
+#include "shell/menu.h"
 #include "shell/puzzle_name.h"
 #include "words/enter_words.h"
 

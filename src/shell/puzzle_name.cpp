@@ -5,6 +5,7 @@
 #include "console/keys.h"
 #include "shell/app.h"
 #include "shell/commands.h"
+#include "shell/menu.h"
 
 namespace gq {
 
@@ -24,7 +25,7 @@ void EnterPuzzleName(App& app) {
     app.con.ClearScreen();
     app.con.MoveCursor(10, 1);
     app.con.WriteLine("TYPE PUZZLE NAME or </> TO CANCEL:");
-    LineEdit(app, new_name, kNameLength, 1, 12, st.LastKey);
+    LineEdit(app.con, new_name, kNameLength, 1, 12, st.LastKey);
     if (st.LastKey == "/") return;
     SetMenu(app, "IS THE ABOVE NAME CORRECT?", {"1 = YES", "0 = NO"});
     MenuSelect(app, st.PromptKey, 2, 30, 15);

@@ -1,7 +1,7 @@
 // The editor reached from the entry screen: one word changed or deleted per call.
-#include "console/input.h"
 #include "console/screen_buffer.h"
 #include "shell/app.h"
+#include "shell/menu.h"
 #include "words/clean_word.h"
 #include "words/edit_letters.h"
 #include "words/editor_rows.h"

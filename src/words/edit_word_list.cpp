@@ -3,6 +3,7 @@
 #include "console/keys.h"
 #include "console/screen_buffer.h"
 #include "shell/app.h"
+#include "shell/menu.h"
 #include "words/clean_word.h"
 #include "words/edit_letters.h"
 #include "words/editor_rows.h"
@@ -36,7 +37,7 @@ static void AddWord(App& app) {
     con.WriteText(std::string(ScreenBuffer::kCols, ' '));
     con.MoveCursor(23, 1);
     con.WriteLine("ENTER WORD OR </> TO EXIT:");
-    LineEdit(app, text, kMaxWordLength, 1, 24, end_key);
+    LineEdit(app.con, text, kMaxWordLength, 1, 24, end_key);
     if (end_key == "/") return;
     if (text.empty()) continue;
     if (GridForm(text).empty()) {

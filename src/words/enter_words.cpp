@@ -1,11 +1,11 @@
 // The word entry screen: one numbered entry after another, up to the list capacity.
 #include "words/enter_words.h"
 
-#include "console/input.h"
 #include "console/keys.h"
 #include "console/screen_buffer.h"
 #include "generator/make_puzzle.h"
 #include "shell/app.h"
+#include "shell/menu.h"
 #include "words/list_window.h"
 #include "words/read_word_entry.h"
 #include "words/word_editor.h"
@@ -88,8 +88,10 @@ void EnterWords(App& app) {
         con.WriteLine(kBlankRow);
         if (st.LastKey == "|") {
           if (k == 1) {
-            WriteNothingToEdit(app);
-            nothing_to_edit = true;
+            // Letters typed before it are taken as word 1 just below, and then
+            // there is a word to edit: the notice would be stale at entry 2.
+            nothing_to_edit = st.GridWords[k].empty();
+            if (nothing_to_edit) WriteNothingToEdit(app);
           } else {
             st.GridWords[k].clear();  // the letters typed before "|" are dropped
             EditFromEntry(app);       // may delete a word, which lowers k

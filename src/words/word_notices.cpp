@@ -18,7 +18,7 @@ void WordNoticeAndKey(App& app, int row, const std::string& text) {
   app.con.MoveCursor(row + 1, 1);
   app.con.WriteText("PRESS ANY KEY.");
   std::string key;
-  WaitKey(app, key);  // a key typed ahead must not dismiss the notice unread
+  WaitKey(app.con, key);  // a key typed ahead must not dismiss the notice unread
 }
 
 void WordNoticeScreen(App& app, const std::string& text) {
@@ -29,7 +29,7 @@ void WordNoticeScreen(App& app, const std::string& text) {
   con.MoveCursor(20, 30);
   con.WriteLine("Press any key.");
   std::string key;
-  WaitKey(app, key);
+  WaitKey(app.con, key);
 }
 
 }  // namespace gq

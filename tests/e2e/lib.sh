@@ -34,19 +34,25 @@ fail() {
 
 # Starts the program in a detached 80 x 25 pane. A small wrapper runs it with
 # its stderr in stderr.txt, then records its exit status and the terminal
-# modes it left behind, and keeps the pane open for inspection.
+# modes it left behind, and keeps the pane open for inspection. The wrapper
+# outlives a hang-up of the pane, so the status is recorded even when the pane
+# is closed; without a terminal left it does not linger. GQ_LAUNCH, when set,
+# is a command the program is started through (setsid, for one).
+GQ_LAUNCH=${GQ_LAUNCH:-}
 start_program() {
   cat >"$GQ_DIR/run.sh" <<'WRAP'
 #!/bin/sh
-"$GQ_BIN" 2>stderr.txt
+trap '' HUP
+$GQ_LAUNCH "$GQ_BIN" 2>stderr.txt
 status=$?
 stty -a >stty.txt 2>&1
 echo "$status" >status.txt
+[ -t 0 ] || exit 0
 echo "PROGRAM ENDED WITH STATUS $status"
 exec sleep 600
 WRAP
   gq_tmux new-session -d -s gq -x 80 -y 25 -c "$GQ_DIR" \
-    "env -i PATH=/usr/bin:/bin HOME=$GQ_DIR LANG=$GQ_LANG TERM=$GQ_TERM GQ_BIN=$GQ_BIN sh ./run.sh"
+    "env -i PATH=/usr/bin:/bin HOME=$GQ_DIR LANG=$GQ_LANG TERM=$GQ_TERM GQ_BIN=$GQ_BIN GQ_LAUNCH='$GQ_LAUNCH' sh ./run.sh"
   gq_tmux set-option -t gq status off >/dev/null
   wait_for_pid
 }
@@ -70,6 +76,20 @@ start_new_puzzle() {
   send Enter
   wait_for 15 30 "IS THE ABOVE NAME CORRECT?"
   send 1
+}
+
+# Types each word at the entry prompt, waiting until the next entry's prompt
+# shows that it was taken.
+enter_words() {
+  local word prompt deadline
+  for word in "$@"; do
+    wait_for "TYPE WORD #"
+    prompt=$(screen | grep -F "TYPE WORD #")
+    send -l "$word"
+    send Enter
+    deadline=$((SECONDS + GQ_TIMEOUT))
+    while [ "$(screen | grep -F "TYPE WORD #")" = "$prompt" ] && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
+  done
 }
 
 # The program's process id: the one child of the wrapper shell in the pane.

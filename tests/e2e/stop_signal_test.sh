@@ -21,15 +21,7 @@ done
 # With a puzzle made and not saved, the stop first writes the rescue copy.
 start_at_menu
 start_new_puzzle zoo
-for word in CAT DOG; do
-  wait_for "TYPE WORD #"
-  prompt=$(screen | grep -F "TYPE WORD #")
-  send -l "$word"
-  send Enter
-  # The next entry's prompt shows once the word is taken.
-  deadline=$((SECONDS + GQ_TIMEOUT))
-  while [ "$(screen | grep -F "TYPE WORD #")" = "$prompt" ] && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
-done
+enter_words CAT DOG
 send /
 wait_for 5 30 "MENU"
 kill -s TERM "$GQ_PID"

@@ -230,7 +230,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"CutInsideARow", KeepLines(404 + 78 * 2 + 10), 404 + 78 * 2 + 11},
         BadFile{"CutBeforeTheLastLineFeed", [](std::string b) { return b.substr(0, b.size() - 1); }, 794},
         BadFile{"MissingTheLastLineEnd", [](std::string b) { return b.substr(0, b.size() - 2); }, 794},
-        BadFile{"OneLineTooMany", [](std::string b) { return b + "\r\n"; }, 795},
         BadFile{"UnixLineEnds",
                 [](std::string b) {
                   std::string out;
@@ -245,7 +244,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"A27thColumn", Counts(" 3  27  4 "), 2}, BadFile{"NoRows", Counts(" 3  5  0 "), 2},
         BadFile{"NegativeRows", Counts(" 3  5  -1 "), 2}, BadFile{"HundredRows", Counts(" 3  5  100 "), 2},
         BadFile{"MoreRowsThanTheFileHas", Counts(" 3  5  5 "), 795},
-        BadFile{"FewerRowsThanTheFileHas", Counts(" 3  5  3 "), 404 + 78 * 4 + 1},
         BadFile{"TwoCounts", Counts(" 3  5 "), 2}, BadFile{"FourCounts", Counts(" 3  5  4  1 "), 2},
         BadFile{"CountTooLargeFor16Bits", Counts(" 3  5  99999999999999999999 "), 2},
         BadFile{"MarkTooLargeFor16Bits", SetLine(kCell11Ends, " 32768 "), kCell11Ends},
@@ -261,7 +259,46 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"WordTooLong", SetLine(4, std::string(79, 'W')), 4},
         BadFile{"PrintLineTooLong", SetLine(404 + 26, std::string(5000, 'P')), 404 + 26},
         BadFile{"BinaryJunk", Junk, 0},
-        BadFile{"HugeFile", [](std::string b) { return b + std::string(3 << 20, 'x'); }, 795}),
+        // Control characters in the name or a word would go raw to the printer.
+        BadFile{"EscapeInTheName", SetLine(1, "THREE\x1b[2JANIMALS"), 1},
+        BadFile{"NulInTheName", SetLine(1, std::string("THREE\0", 6)), 1},
+        BadFile{"BackspaceInAGridWord", SetLine(3, "CA\bT"), 3},
+        BadFile{"DeleteInADisplayWord", SetLine(6, "DOG\x7f"), 6},
+        BadFile{"TabInAnUnusedWord", SetLine(404, "\tX"), 404}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What follows the last line the counts call for is not read, so old files with
+// a DOS end-of-file byte or extra line ends load as they are.
+struct Trailer {
+  const char* name;
+  std::function<std::string(std::string)> make;
+  int rows;  // GridRows the loaded puzzle has
+};
+
+class LoadWithTrailer : public LoadCommandTest, public testing::WithParamInterface<Trailer> {};
+
+TEST_P(LoadWithTrailer, LoadsTheLinesTheCountsCallForAndIgnoresTheRest) {
+  test::WriteBytes(Dir() / "OLDDOS.puz", GetParam().make(good_bytes));
+  LoadName("olddos");
+  LoadCommand(t.app);
+  EXPECT_TRUE(t.keys.Finished());  // no message, no key
+  EXPECT_EQ(t.app.st.PuzzlePresent, 1);
+  EXPECT_EQ(t.app.st.GridRows, GetParam().rows);
+  if (GetParam().rows == 4) {
+    auto expected = std::make_unique<PuzzleState>();
+    test::ThreeWordPuzzle(*expected);
+    test::ExpectSamePuzzle(*expected, t.app.st);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadWithTrailer,
+    testing::Values(Trailer{"CtrlZ", [](std::string b) { return b + "\x1a"; }, 4},
+                    Trailer{"LineEndAndCtrlZ", [](std::string b) { return b + "\r\n\x1a"; }, 4},
+                    Trailer{"OneLineTooMany", [](std::string b) { return b + "\r\n"; }, 4},
+                    Trailer{"HalfALine", [](std::string b) { return b + "MORE"; }, 4},
+                    Trailer{"HugeTail", [](std::string b) { return b + std::string(3 << 20, 'x'); }, 4},
+                    Trailer{"FewerRowsThanTheFileHas", Counts(" 3  5  3 "), 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -85,6 +85,10 @@ TEST(PuzzleFileWriter, RefusesAStateNoFileCanHold) {
   st->GridRows = 4;
   st->CellLetter[2][2] = "AB";
   EXPECT_FALSE(PuzzleFileProblem(*st).empty());
+  st->CellLetter[2][2] = "A";
+  ASSERT_TRUE(PuzzleFileProblem(*st).empty());
+  st->WordList[2] = "DOG\x1b";  // the reader would refuse it
+  EXPECT_FALSE(PuzzleFileProblem(*st).empty());
 }
 
 TEST(PuzzleFileReader, ReadsBackEverythingAndWritesTheSameBytes) {
@@ -108,13 +112,21 @@ TEST(PuzzleFileReader, ReadsBackEverythingAndWritesTheSameBytes) {
   EXPECT_EQ(WritePuzzleFile(*back), bytes);
 }
 
-TEST(PuzzleFileReader, ReadsTheGoldenFile) {
+// The file as the writer makes it, and the same file ended by a DOS tool with
+// a Ctrl-Z byte, which the reader does not get as far as.
+class PuzzleFileReaderGolden : public testing::TestWithParam<const char*> {};
+
+TEST_P(PuzzleFileReaderGolden, ReadsTheGoldenFile) {
   auto expected = Fresh();
   test::ThreeWordPuzzle(*expected);
   auto st = Fresh();
-  ASSERT_TRUE(ReadPuzzleFile(test::ReadBytes(test::TestData("three_words_5x4.puz")), *st).ok);
+  ReadOutcome outcome = ReadPuzzleFile(test::ReadBytes(test::TestData(GetParam())), *st);
+  ASSERT_TRUE(outcome.ok) << outcome.line << ": " << outcome.reason;
   test::ExpectSamePuzzle(*expected, *st);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, PuzzleFileReaderGolden,
+                         testing::Values("three_words_5x4.puz", "three_words_5x4_dos_eof.puz"));
 
 TEST(PuzzleFileReader, A26thColumnLivesOnlyInThePrintableLines) {
   auto st = Fresh();
@@ -165,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LenientCase{"MarkWithoutBlanks", kMarkOfCell11, "1", nullptr, 0},
                     LenientCase{"MarkWithMoreBlanks", kMarkOfCell11, "   1    ", nullptr, 0},
                     LenientCase{"LetterAfterBlanks", kMarkOfCell11 - 1, "   C", nullptr, 0},
-                    LenientCase{"LineFeedInsideAText", 0, "THREE\nANIMALS", nullptr, 0}),
+                    LenientCase{"LineFeedInsideAPrintableLine", kMarkOfCell11 + 75, "A\nB", nullptr, 0},
+                    LenientCase{"PcCharactersInTheName", 0, "\xb4THREE\xc4", nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -57,15 +57,78 @@ TEST_F(SaveCommandTest, WritesTheFileAndMarksThePuzzleSaved) {
   EXPECT_EQ(DirectoryNames(Dir()), (std::vector<std::string>{"MINE.puz", "OLD.puz"}));
 }
 
-TEST_F(SaveCommandTest, ReplacesAnExistingFileAndKeepsItsPermissions) {
+TEST_F(SaveCommandTest, ReplacesAnExistingFileKeepingItAsBakAndKeepsItsPermissions) {
   ASSERT_EQ(chmod((Dir() / "OLD.puz").c_str(), 0640), 0);
   SaveAs("old");
   SaveCommand(t.app);
   EXPECT_EQ(test::ReadBytes(Dir() / "OLD.puz"), WritePuzzleFile(t.app.st));
+  EXPECT_EQ(test::ReadBytes(Dir() / "OLD.BAK"), kOldBytes);
   struct stat info {};
   ASSERT_EQ(stat((Dir() / "OLD.puz").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(DirectoryNames(Dir()), (std::vector<std::string>{"OLD.BAK", "OLD.puz"}));
+}
+
+// One backup per name: the next save over the file replaces it.
+TEST_F(SaveCommandTest, TheNextSaveReplacesTheBackup) {
+  SaveAs("old");
+  SaveCommand(t.app);
+  const std::string first = WritePuzzleFile(t.app.st);
+  t.app.st.PuzzleName = "SECOND";
+  SaveAs("old");
+  SaveCommand(t.app);
+  EXPECT_EQ(test::ReadBytes(Dir() / "OLD.BAK"), first);
+  EXPECT_EQ(test::ReadBytes(Dir() / "OLD.puz"), WritePuzzleFile(t.app.st));
+  EXPECT_EQ(DirectoryNames(Dir()), (std::vector<std::string>{"OLD.BAK", "OLD.puz"}));
+}
+
+// Where no hard link can be made the old file is renamed to the backup; should
+// the new file then fail to take its place, the old one is renamed back.
+TEST_F(SaveCommandTest, WithoutHardLinksTheBackupIsMadeByRenaming) {
+  Disk disk;
+  disk.inject = [](Disk::Step step) { return step == Disk::Step::Backup ? EPERM : 0; };
+  t.app.disk = &disk;
+  SaveAs("old");
+  SaveCommand(t.app);
+  EXPECT_EQ(t.app.st.PuzzleSaved, 1);
+  EXPECT_EQ(test::ReadBytes(Dir() / "OLD.BAK"), kOldBytes);
+  EXPECT_EQ(test::ReadBytes(Dir() / "OLD.puz"), WritePuzzleFile(t.app.st));
+}
+
+TEST_F(SaveCommandTest, WithoutHardLinksAFailedRenamePutsTheOldFileBack) {
+  Disk disk;
+  disk.inject = [](Disk::Step step) {
+    if (step == Disk::Step::Backup) return EPERM;
+    return step == Disk::Step::Rename ? EIO : 0;
+  };
+  t.app.disk = &disk;
+  SaveAs("old");
+  t.keys.Press("k");
+  SaveCommand(t.app);
+  EXPECT_EQ(t.app.st.PuzzleSaved, 0);
+  EXPECT_EQ(test::ReadBytes(Dir() / "OLD.puz"), kOldBytes);
   EXPECT_EQ(DirectoryNames(Dir()), std::vector<std::string>{"OLD.puz"});
+}
+
+// Temporary files of saves whose program was killed go when the name is next
+// saved; those of a program still running, and of other names, stay.
+TEST_F(SaveCommandTest, StartingASaveRemovesTheTemporaryFilesOfKilledSaves) {
+  pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string dead = std::to_string(gone);
+  const std::string alive = std::to_string(getppid());
+  for (const std::string& name :
+       {"." + std::string("OLD.puz.") + dead + "-0.tmp", ".OLD.BAK." + dead + "-3.tmp",
+        ".OLD.puz." + alive + "-0.tmp", ".OTHER.puz." + dead + "-0.tmp", ".OLD.puz." + dead + "-x.tmp"})
+    test::WriteBytes(Dir() / name, "partial");
+  SaveAs("old");
+  SaveCommand(t.app);
+  std::vector<std::string> kept{".OLD.puz." + dead + "-x.tmp", ".OLD.puz." + alive + "-0.tmp",
+                                ".OTHER.puz." + dead + "-0.tmp", "OLD.BAK", "OLD.puz"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(DirectoryNames(Dir()), kept);
 }
 
 TEST_F(SaveCommandTest, SavingOverALinkWritesTheFileItPointsTo) {
@@ -121,6 +184,7 @@ struct SaveFault {
   int error;
   const char* message;
   bool write_protected;
+  bool backup_made;  // the failure came after the old file was kept as OLD.BAK
 };
 
 class SaveFaults : public SaveCommandTest, public testing::WithParamInterface<SaveFault> {};
@@ -139,7 +203,13 @@ TEST_P(SaveFaults, LeaveTheOldFileAndThePuzzleAsTheyWere) {
   SaveCommand(t.app);
   EXPECT_TRUE(t.keys.Finished());
   EXPECT_EQ(test::ReadBytes(Dir() / "OLD.puz"), kOldBytes);
-  EXPECT_EQ(DirectoryNames(Dir()), std::vector<std::string>{"OLD.puz"});  // no temporary file left
+  // No temporary file is left, and a backup only as a whole copy of the old file.
+  if (fault.backup_made) {
+    EXPECT_EQ(test::ReadBytes(Dir() / "OLD.BAK"), kOldBytes);
+    EXPECT_EQ(DirectoryNames(Dir()), (std::vector<std::string>{"OLD.BAK", "OLD.puz"}));
+  } else {
+    EXPECT_EQ(DirectoryNames(Dir()), std::vector<std::string>{"OLD.puz"});
+  }
   EXPECT_EQ(t.app.st.PuzzleSaved, 0);
   EXPECT_EQ(t.app.st.PuzzlePresent, 1);
   EXPECT_EQ(t.app.st.WriteProtected, fault.write_protected ? 1 : 0);
@@ -151,19 +221,22 @@ const char* const kError = "*** DISK ERROR. PUZZLE NOT SAVED.";
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, SaveFaults,
-    testing::Values(SaveFault{"CreateDenied", Disk::Step::Create, EACCES, kProtected, true},
-                    SaveFault{"CreateNotPermitted", Disk::Step::Create, EPERM, kProtected, true},
-                    SaveFault{"CreateReadOnlyFileSystem", Disk::Step::Create, EROFS, kProtected, true},
-                    SaveFault{"CreateNoSpace", Disk::Step::Create, ENOSPC, kFull, false},
-                    SaveFault{"CreateIoError", Disk::Step::Create, EIO, kError, false},
-                    SaveFault{"WriteNoSpace", Disk::Step::Write, ENOSPC, kFull, false},
-                    SaveFault{"WriteQuota", Disk::Step::Write, EDQUOT, kFull, false},
-                    SaveFault{"WriteIoError", Disk::Step::Write, EIO, kError, false},
-                    SaveFault{"SyncNoSpace", Disk::Step::Sync, ENOSPC, kFull, false},
-                    SaveFault{"SyncIoError", Disk::Step::Sync, EIO, kError, false},
-                    SaveFault{"CloseIoError", Disk::Step::Close, EIO, kError, false},
-                    SaveFault{"RenameIoError", Disk::Step::Rename, EIO, kError, false},
-                    SaveFault{"RenameDenied", Disk::Step::Rename, EACCES, kProtected, true}),
+    testing::Values(SaveFault{"CreateDenied", Disk::Step::Create, EACCES, kProtected, true, false},
+                    SaveFault{"CreateNotPermitted", Disk::Step::Create, EPERM, kProtected, true, false},
+                    SaveFault{"CreateReadOnlyFileSystem", Disk::Step::Create, EROFS, kProtected, true, false},
+                    SaveFault{"CreateNoSpace", Disk::Step::Create, ENOSPC, kFull, false, false},
+                    SaveFault{"CreateIoError", Disk::Step::Create, EIO, kError, false, false},
+                    SaveFault{"WriteNoSpace", Disk::Step::Write, ENOSPC, kFull, false, false},
+                    SaveFault{"WriteQuota", Disk::Step::Write, EDQUOT, kFull, false, false},
+                    SaveFault{"WriteIoError", Disk::Step::Write, EIO, kError, false, false},
+                    SaveFault{"SyncNoSpace", Disk::Step::Sync, ENOSPC, kFull, false, false},
+                    SaveFault{"SyncIoError", Disk::Step::Sync, EIO, kError, false, false},
+                    SaveFault{"CloseIoError", Disk::Step::Close, EIO, kError, false, false},
+                    SaveFault{"BackupIoError", Disk::Step::Backup, EIO, kError, false, false},
+                    SaveFault{"BackupNoSpace", Disk::Step::Backup, ENOSPC, kFull, false, false},
+                    SaveFault{"BackupDenied", Disk::Step::Backup, EACCES, kProtected, true, false},
+                    SaveFault{"RenameIoError", Disk::Step::Rename, EIO, kError, false, true},
+                    SaveFault{"RenameDenied", Disk::Step::Rename, EACCES, kProtected, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveCommandTest, AFailedDirectoryFlushLeavesThePuzzleMarkedUnsaved) {
@@ -278,19 +351,22 @@ TEST_P(SaveKilled, LeavesAWholeFile) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   EXPECT_EQ(test::ReadBytes(Dir() / "OLD.puz"), kill.new_file_expected ? new_bytes : kOldBytes);
-  // A killed save leaves its temporary file; the listing does not show it and a
-  // later save still works.
+  // A killed save may leave its temporary files; the listing does not show them,
+  // a later save still works and takes them away.
   t.keys.Then([&](const ScreenBuffer&) { EXPECT_EQ(Trimmed(t.Row(2)), "OLD     .puz"); });
   SaveAs("old");
   SaveCommand(t.app);
   EXPECT_TRUE(t.keys.Finished());
   EXPECT_EQ(test::ReadBytes(Dir() / "OLD.puz"), new_bytes);
+  EXPECT_EQ(test::ReadBytes(Dir() / "OLD.BAK"), kill.new_file_expected ? new_bytes : kOldBytes);
+  EXPECT_EQ(DirectoryNames(Dir()), (std::vector<std::string>{"OLD.BAK", "OLD.puz"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, SaveKilled,
                          testing::Values(KillPoint{"BeforeCreate", Disk::Step::Create, 1, false},
                                          KillPoint{"MidWrite", Disk::Step::Write, 3, false},
                                          KillPoint{"BeforeSync", Disk::Step::Sync, 1, false},
+                                         KillPoint{"BeforeBackup", Disk::Step::Backup, 1, false},
                                          KillPoint{"BeforeRename", Disk::Step::Rename, 1, false},
                                          KillPoint{"AfterRename", Disk::Step::SyncDir, 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "console/keys.h"
 #include "output/print_fixture.h"
 #include "shell/error_recovery.h"
@@ -111,55 +113,118 @@ TEST(PrintDialog, PrintsAsManyJobsAsAskedForAndChangesNoPuzzleState) {
   ExpectUntouched(before, t.app.st);
 }
 
-// Sends 1, 5 and 16 of a job of 16 fail: each shows its message over the page
-// being printed and takes one key; every other send reaches the paper.
-TEST(PrintDialog, EachFailedSendCostsOneMessageAndOneKeyAndTheJobGoesOn) {
+// One message of a failing printer: the key that answers it, the condition it
+// shows and the page being printed at the time.
+struct Answer {
+  std::string key;
+  Condition condition;
+  std::string page;
+};
+
+struct PrinterTrouble {
+  std::string name;
+  bool solution;                               // answer to "SOLUTION PRINT?"
+  std::function<void(MemoryPrinter&)> break_;  // how the printer fails
+  std::vector<Answer> answers;                 // the messages, in order
+  size_t printed;                              // sends of the job that reach the paper whole
+  int sends;                                   // sends made in all, resent ones included
+};
+
+class PrinterTroubleTest : public ::testing::TestWithParam<PrinterTrouble> {};
+
+// After each failure and its key the rest of the line is sent again, so a job
+// that finishes is the whole job, byte for byte; "/" at a message ends the job
+// there with no further send or message, and the dialog asks its first question again.
+TEST_P(PrinterTroubleTest, ResendsTheRestOfTheLineOrGivesUpTheJobAtSlash) {
+  const PrinterTrouble& c = GetParam();
   TestApp t;
   test::MakeAbPuzzle(t.app.st);
   const PuzzleState before = t.app.st;
-  Sends job = Concat({test::AbPuzzlePage(), test::AbWordListPage()});
-  ASSERT_EQ(job.size(), 16u);
-  t.printer.FailSend(1, Condition::PrinterTimeOut);
-  t.printer.FailSend(5, Condition::PrinterOutOfPaper);
-  t.printer.FailSend(16, Condition::PrinterUnavailable);
-
-  auto expect_failure = [](Condition c, const char* page) {
-    return [c, page](const ScreenBuffer& s) {
-      EXPECT_EQ(test::Trimmed(s.Text(24, 15, 66)), Message(c));
+  Sends job = c.solution ? Concat({test::AbPuzzlePage(), test::AbSolutionPage(), test::AbWordListPage()})
+                         : Concat({test::AbPuzzlePage(), test::AbWordListPage()});
+  c.break_(t.printer);
+  t.keys.Press("1").Press(c.solution ? "1" : "0");
+  for (const Answer& a : c.answers) {
+    t.keys.Then([a](const ScreenBuffer& s) {
+      EXPECT_EQ(test::Trimmed(s.Text(24, 15, 66)), Message(a.condition));
       EXPECT_EQ(s.At(24, 15).fg, 15);
-      EXPECT_EQ(test::Trimmed(s.RowText(12)), page);
-    };
-  };
-  t.keys.Press("1").Press("0");
-  t.keys.Then(expect_failure(Condition::PrinterTimeOut, "*** PRINTING PUZZLE ***")).Press("X");
-  t.keys.Then(expect_failure(Condition::PrinterOutOfPaper, "*** PRINTING PUZZLE ***")).Press("X");
-  t.keys.Then(expect_failure(Condition::PrinterUnavailable, "*** PRINTING WORD LIST ***")).Press("X");
+      EXPECT_EQ(test::Trimmed(s.RowText(12)), a.page);
+    });
+    t.keys.Press(a.key);
+  }
   t.keys.Then(ExpectPrintQuestion).Press("0");
   PrintDialog(t.app);
   EXPECT_TRUE(t.keys.Finished());
 
-  EXPECT_EQ(t.printer.Requests(), job);  // nothing is resent
-  Sends printed = job;
-  printed.erase(printed.begin() + 15);
-  printed.erase(printed.begin() + 4);
-  printed.erase(printed.begin() + 0);
-  EXPECT_EQ(t.printer.Stream(), Joined(printed));
-  EXPECT_EQ(t.app.st.LastError, static_cast<int>(Condition::PrinterUnavailable));
+  EXPECT_EQ(t.printer.Stream(), Joined(Sends(job.begin(), job.begin() + static_cast<long>(c.printed))));
+  EXPECT_EQ(t.printer.Sends(), c.sends);
+  EXPECT_EQ(t.printer.JobEnds(), std::vector<int>{c.sends});
+  EXPECT_EQ(t.app.st.LastError, static_cast<int>(c.answers.back().condition));
   ExpectUntouched(before, t.app.st);
 }
 
-TEST(PrintDialog, APrinterThatStaysOffAsksForAKeyAtEverySend) {
+const char* const kPuzzle = "*** PRINTING PUZZLE ***";
+const char* const kSolution = "*** PRINTING SOLUTION ***";
+const char* const kWordList = "*** PRINTING WORD LIST ***";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrinterTroubleTest,
+    ::testing::Values(
+        // The grid line (send 5) fails once: sent again after the key, nothing is missing.
+        PrinterTrouble{"FailsOnceThenTakesTheLine",
+                       false,
+                       [](MemoryPrinter& p) { p.FailSend(5, Condition::PrinterOutOfPaper); },
+                       {{" ", Condition::PrinterOutOfPaper, kPuzzle}},
+                       16,
+                       17},
+        // Half of it went out before the paper ran out: only the rest is sent again.
+        PrinterTrouble{"TakesPartOfTheLineThenTheRest",
+                       false,
+                       [](MemoryPrinter& p) { p.FailSend(5, Condition::PrinterOutOfPaper, 20); },
+                       {{"X", Condition::PrinterOutOfPaper, kPuzzle}},
+                       16,
+                       17},
+        PrinterTrouble{"EachFailureCostsOneMessageAndOneKey",
+                       false,
+                       [](MemoryPrinter& p) {
+                         p.FailSend(1, Condition::PrinterTimeOut);
+                         p.FailSend(6, Condition::PrinterOutOfPaper, 1);
+                         p.FailSend(18, Condition::PrinterUnavailable);
+                       },
+                       {{"X", Condition::PrinterTimeOut, kPuzzle},
+                        {"X", Condition::PrinterOutOfPaper, kPuzzle},
+                        {"X", Condition::PrinterUnavailable, kWordList}},
+                       16,
+                       19},
+        // Off from the grid line on: the same line is asked for until "/" gives up.
+        PrinterTrouble{"StaysOffUntilSlash",
+                       false,
+                       [](MemoryPrinter& p) { p.FailFrom(5, Condition::PrinterUnavailable); },
+                       {{" ", Condition::PrinterUnavailable, kPuzzle},
+                        {" ", Condition::PrinterUnavailable, kPuzzle},
+                        {"/", Condition::PrinterUnavailable, kPuzzle}},
+                       4,
+                       7},
+        // Given up on the solution page: the word list page is not printed either.
+        PrinterTrouble{"SlashOnTheSolutionPageEndsTheWholeJob",
+                       true,
+                       [](MemoryPrinter& p) { p.FailFrom(8, Condition::PrinterTimeOut); },
+                       {{"/", Condition::PrinterTimeOut, kSolution}},
+                       7,
+                       8}),
+    [](const auto& info) { return info.param.name; });
+
+// The part of the failed line that the printer did not take is what goes again.
+TEST(PrintDialog, TheResendCarriesOnlyWhatThePrinterDidNotTake) {
   TestApp t;
   test::MakeAbPuzzle(t.app.st);
-  const int sends = 7 + 9 + 9;  // puzzle, solution and word list pages
-  for (int i = 1; i <= sends; ++i) t.printer.FailSend(i, Condition::PrinterUnavailable);
-  t.keys.Press("1").Press("1");
-  for (int i = 1; i <= sends; ++i) t.keys.Press(" ");
-  t.keys.Then(ExpectPrintQuestion).Press("0");
+  t.printer.FailSend(5, Condition::PrinterOutOfPaper, 20);
+  t.keys.Press("1").Press("0").Press(" ").Press("0");
   PrintDialog(t.app);
-  EXPECT_TRUE(t.keys.Finished());
-  EXPECT_EQ(t.printer.Sends(), sends);
-  EXPECT_EQ(t.printer.Stream(), "");
+  const std::string line = test::AbPuzzlePage()[4];
+  ASSERT_GE(t.printer.Requests().size(), 6u);
+  EXPECT_EQ(t.printer.Requests()[4], line);
+  EXPECT_EQ(t.printer.Requests()[5], line.substr(20));
 }
 
 }  // namespace

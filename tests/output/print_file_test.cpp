@@ -51,13 +51,13 @@ class PrintFileTest : public ::testing::Test {
 TEST_F(PrintFileTest, CreatesTheFileAndAppendsEveryJobWithoutTruncating) {
   {
     PrintFile printer(Prn());
-    EXPECT_EQ(printer.Send("FIRST "), std::nullopt);
-    EXPECT_EQ(printer.Send("JOB\r\n"), std::nullopt);
+    EXPECT_EQ(printer.Send("FIRST ").failure, std::nullopt);
+    EXPECT_EQ(printer.Send("JOB\r\n").failure, std::nullopt);
     printer.EndJob();
     EXPECT_EQ(FileText(Prn()), "FIRST JOB\r\n");
   }
   PrintFile again(Prn());  // a later run of the program
-  EXPECT_EQ(again.Send("\b\f\r\n"), std::nullopt);
+  EXPECT_EQ(again.Send("\b\f\r\n").failure, std::nullopt);
   again.EndJob();
   EXPECT_EQ(FileText(Prn()), "FIRST JOB\r\n\b\f\r\n");
 }
@@ -73,8 +73,8 @@ class PrintFileFailure : public PrintFileTest, public ::testing::WithParamInterf
 TEST_P(PrintFileFailure, EverySendReportsTheConditionAndTheNextTriesAgain) {
   GetParam().arrange(Prn(), dir.path());
   PrintFile printer(Prn());
-  EXPECT_EQ(printer.Send("LINE\r\n"), GetParam().condition);
-  EXPECT_EQ(printer.Send("NEXT\r\n"), GetParam().condition);
+  EXPECT_EQ(printer.Send("LINE\r\n").failure, GetParam().condition);
+  EXPECT_EQ(printer.Send("NEXT\r\n").failure, GetParam().condition);
   // Nothing is made in place of what the print file points to.
   EXPECT_FALSE(fs::exists(dir.path() / "lp0"));
 }
@@ -99,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintFileTest, APrinterSwitchedOnAfterAFailureTakesTheNextSend) {
   fs::create_symlink(dir.path() / "lp0", Prn());
   PrintFile printer(Prn());
-  EXPECT_EQ(printer.Send("LOST\r\n"), Condition::PrinterUnavailable);
+  EXPECT_EQ(printer.Send("LOST\r\n").failure, Condition::PrinterUnavailable);
   std::ofstream(dir.path() / "lp0").close();  // the device appears
-  EXPECT_EQ(printer.Send("KEPT\r\n"), std::nullopt);
+  EXPECT_EQ(printer.Send("KEPT\r\n").failure, std::nullopt);
   printer.EndJob();
   EXPECT_EQ(FileText(dir.path() / "lp0"), "KEPT\r\n");
 }
@@ -111,8 +111,8 @@ TEST_F(PrintFileTest, APipeReaderGetsTheJobAndSeesWhereItEnds) {
   int reader = OpenReader();
   ASSERT_GE(reader, 0);
   PrintFile printer(Prn());
-  EXPECT_EQ(printer.Send("PAGE\f"), std::nullopt);
-  EXPECT_EQ(printer.Send("\r\n"), std::nullopt);
+  EXPECT_EQ(printer.Send("PAGE\f").failure, std::nullopt);
+  EXPECT_EQ(printer.Send("\r\n").failure, std::nullopt);
   EXPECT_EQ(ReadAvailable(reader), "PAGE\f\r\n");
   char byte;
   EXPECT_LT(::read(reader, &byte, 1), 0);  // still open: more of the job may follow
@@ -128,11 +128,13 @@ TEST_F(PrintFileTest, APipeNobodyReadsTimesOutAndTheNextSendIsNotStuck) {
   ASSERT_GE(reader, 0);
   PrintFile printer(Prn(), std::chrono::milliseconds(50));
   const std::string more_than_a_pipe_holds(1 << 20, 'X');
-  EXPECT_EQ(printer.Send(more_than_a_pipe_holds), Condition::PrinterTimeOut);
-  EXPECT_EQ(printer.Send("NEXT\r\n"), Condition::PrinterTimeOut);
+  SendResult first = printer.Send(more_than_a_pipe_holds);
+  EXPECT_EQ(first.failure, Condition::PrinterTimeOut);
+  EXPECT_EQ(printer.Send("NEXT\r\n").failure, Condition::PrinterTimeOut);
   std::string got = ReadAvailable(reader);  // part of the first send went through
   EXPECT_FALSE(got.empty());
   EXPECT_LT(got.size(), more_than_a_pipe_holds.size());
+  EXPECT_EQ(first.taken, got.size());  // and the send says exactly how much, so the rest can follow
   ::close(reader);
 }
 
@@ -141,9 +143,10 @@ TEST_F(PrintFileTest, APipeWhoseReaderLeavesMakesThePrinterUnavailable) {
   int reader = OpenReader();
   ASSERT_GE(reader, 0);
   PrintFile printer(Prn());
-  EXPECT_EQ(printer.Send("ONE\r\n"), std::nullopt);
+  EXPECT_EQ(printer.Send("ONE\r\n").failure, std::nullopt);
   ::close(reader);
-  EXPECT_EQ(printer.Send("TWO\r\n"), Condition::PrinterUnavailable);  // and no SIGPIPE ends the program
+  EXPECT_EQ(printer.Send("TWO\r\n").failure,
+            Condition::PrinterUnavailable);  // and no SIGPIPE ends the program
   sigset_t pending;
   sigpending(&pending);
   EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
@@ -166,7 +169,9 @@ TEST_F(PrintFileApp, TheDialogWritesTheJobIntoThePrintFile) {
             Joined(test::AbPuzzlePage()) + Joined(test::AbSolutionPage()) + Joined(test::AbWordListPage()));
 }
 
-TEST_F(PrintFileApp, EverySendToAFullDeviceShowsOutOfPaperAndWaitsForAKey) {
+// A device that never takes the line asks again for it at every key, until
+// "/" gives up the job: nothing more is sent and no more messages come.
+TEST_F(PrintFileApp, AFullDeviceAsksAgainForTheSameLineUntilSlashGivesUp) {
   fs::create_symlink("/dev/full", Prn());
   PrintFile printer(Prn());
   App app(t.con, printer, t.random, dir.path(), t.app.PagesDir);
@@ -174,14 +179,14 @@ TEST_F(PrintFileApp, EverySendToAFullDeviceShowsOutOfPaperAndWaitsForAKey) {
   test::MakeAbPuzzle(app.st);
   const std::string message =
       std::string(ConditionMessage(Condition::PrinterOutOfPaper)) + "  PRESS ANY KEY. ***";
-  const size_t sends = test::AbPuzzlePage().size();
-  for (size_t i = 0; i < sends; ++i) {
+  for (const char* key : {" ", " ", "/"}) {
     t.keys.Then([&](const ScreenBuffer& s) { EXPECT_EQ(s.Text(24, 15, message.size()), message); });
-    t.keys.Press(" ");
+    t.keys.Press(key);
   }
   PrintJob job;
   PrintPuzzle(app, job);
   EXPECT_TRUE(t.keys.Finished());
+  EXPECT_TRUE(job.Abandoned);
   EXPECT_EQ(app.st.LastError, static_cast<int>(Condition::PrinterOutOfPaper));
 }
 

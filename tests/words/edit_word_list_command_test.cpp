@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "console/keys.h"
+#include "files/puz_reader.h"
+#include "files/puzzle_fixture.h"
+#include "files/rescue.h"
+#include "generator/make_puzzle.h"
 #include "shell/commands.h"
 #include "support/same_puzzle.h"
 #include "support/test_app.h"
@@ -157,6 +162,58 @@ TEST(EditWordListCommand, DeletingEveryWordKeepsTheOldPuzzle) {
   EXPECT_EQ(t.app.st.WordList[1], "ANT");
   EXPECT_EQ(t.app.st.WordList[3], "COW");
   EXPECT_TRUE(t.keys.Finished());
+}
+
+// A puzzle made from STAR, MOON and SUN and not saved.
+struct MadeAndUnsaved : TestApp {
+  MadeAndUnsaved() {
+    auto& st = app.st;
+    const char* words[] = {"STAR", "MOON", "SUN"};
+    for (int i = 1; i <= 3; ++i) st.WordList[i] = st.GridWords[i] = words[i - 1];
+    st.PuzzleName = "SKY";
+    st.WordCount = 4;  // as word entry hands it over
+    MakePuzzle(app);
+  }
+  // The rescue a stop would write now holds exactly `want`.
+  void ExpectRescueOf(const PuzzleState& want) {
+    std::string problem;
+    std::string file = RescueUnsavedPuzzle(app, problem);
+    ASSERT_NE(file, "") << problem;
+    auto back = std::make_unique<PuzzleState>();
+    ASSERT_TRUE(ReadPuzzleFile(test::ReadBytes(file), *back).ok);
+    test::ExpectSamePuzzle(want, *back);
+    std::filesystem::remove(file);
+  }
+};
+
+// Stopped at any moment inside the editor or its remake, the rescue is the
+// puzzle as it was before the edit, never the half-made list; once the remake
+// is done it is the new puzzle.
+TEST(EditWordListCommand, ARescueAtEveryStepIsThePuzzleAsItWasBeforeTheEdit) {
+  MadeAndUnsaved t;
+  ASSERT_EQ(t.app.st.PuzzlePresent, 1);
+  ASSERT_EQ(t.app.st.PuzzleSaved, 0);
+  const auto before = std::make_unique<const PuzzleState>(t.app.st);
+  // Continue; change word 1: delete it; add DOG; exit, which remakes the puzzle.
+  const std::vector<std::string> keys = {"1", "1", "1", key::Enter, "1", "2", "d", "o", "g", key::Enter, "0"};
+  for (const std::string& k : keys)
+    t.keys.Then([&](const ScreenBuffer&) { t.ExpectRescueOf(*before); }).Press(k);
+  EditWordListCommand(t.app);
+  EXPECT_TRUE(t.keys.Finished());
+  ASSERT_EQ(t.app.st.WordCount, 3);
+  EXPECT_EQ(t.app.st.WordList[1], "DOG");
+  t.ExpectRescueOf(t.app.st);
+}
+
+// The stop itself unwinds out of the editor; the rescue written afterwards, as
+// the program writes it on its way out, is still the puzzle before the edit.
+TEST(EditWordListCommand, AStopInsideTheEditorRescuesThePuzzleBeforeTheEdit) {
+  MadeAndUnsaved t;
+  const auto before = std::make_unique<const PuzzleState>(t.app.st);
+  t.keys.Press("1").Press("1").Press("1").Press(key::Enter);  // continue, change, word 1: then stopped
+  EXPECT_THROW(EditWordListCommand(t.app), ScriptExhausted);
+  EXPECT_EQ(t.app.st.WordCount, 4);  // the slot for a word to add is counted in memory
+  t.ExpectRescueOf(*before);
 }
 
 TEST(CreateNewPuzzle, FromTheMenuThroughNameAndWordsToTheGenerator) {

@@ -218,14 +218,15 @@ TEST(EnterWords, EditKeyBeforeAnyWordShowsTheNoticeUntilTheNextKey) {
   t.Run();
 }
 
-// Letters typed before "|" at entry 1 are taken as the word, as Enter would take them.
+// Letters typed before "|" at entry 1 are taken as the word, as Enter would
+// take them; a word now exists, so entry 2 shows the scroll hint, not the notice.
 TEST(EnterWords, EditKeyAfterLettersAtEntryOneTakesTheWord) {
   EntryScreen t;
   t.keys.Type("cat").Press("|").Then([&](const ScreenBuffer& s) {
     EXPECT_EQ(t.st().WordList[1], "CAT");
     EXPECT_EQ(Trimmed(s.RowText(1)), WindowLine(1, "CAT"));
     EXPECT_EQ(Trimmed(s.RowText(20)).substr(0, 14), "TYPE WORD # 2 ");
-    EXPECT_EQ(s.Text(24, 20, 31), "THERE ARE NO WORDS TO EDIT YET!");
+    EXPECT_EQ(Trimmed(s.RowText(24)), std::string(19, ' ') + kHint);
   });
   t.keys.Press("~");
   t.Run();

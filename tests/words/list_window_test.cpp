@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/input.h"
 #include "console/keys.h"
+#include "shell/menu.h"
 #include "support/test_app.h"
 #include "words/enter_words.h"
 #include "words/read_word_entry.h"

@@ -1,0 +1,26 @@
+// The fuzzer's own seeds are whole puzzle files the reader accepts, so the
+// fuzzer starts from real, full-sized input and not only from refusals.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "files/puz_reader.h"
+#include "files/puz_writer.h"
+#include "files/puzzle_fixture.h"
+#include "shell/state.h"
+
+namespace gq {
+namespace {
+
+TEST(FuzzSeeds, TheFullSizedSeedIsA201WordPuzzleThatReadsAndWritesBackTheSame) {
+  const std::string bytes = test::ReadBytes(std::filesystem::path(GQ_FUZZ_SEEDS_DIR) / "words_201.puz");
+  auto st = std::make_unique<PuzzleState>();
+  ReadOutcome outcome = ReadPuzzleFile(bytes, *st);
+  ASSERT_TRUE(outcome.ok) << outcome.line << ": " << outcome.reason;
+  EXPECT_EQ(st->WordCount, kMaxWords);
+  EXPECT_EQ(WritePuzzleFile(*st), bytes);
+}
+
+}  // namespace
+}  // namespace gq
