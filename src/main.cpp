@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "cli/cli.h"
@@ -13,6 +14,8 @@
 #include "console/terminal.h"
 #include "files/rescue.h"
 #include "output/print_file.h"
+#include "render/page_files.h"
+#include "render/page_printer.h"
 #include "shell/app.h"
 #include "shell/commands.h"
 #include "shell/conditions.h"
@@ -33,6 +36,13 @@ std::filesystem::path PagesDir() {
   return dir.parent_path() / "share" / "gridquill";
 }
 
+// A print file named .pdf (or .svg, .png) gets the drawn pages of each print
+// job; any other print file gets the line printer's stream.
+std::unique_ptr<gq::Printer> MakePrinter(const std::filesystem::path& print_file) {
+  if (gq::PageFormatForPath(print_file)) return std::make_unique<gq::PagePrinter>(print_file);
+  return std::make_unique<gq::PrintFile>(print_file);
+}
+
 int RunFullScreen(const gq::cli::FullScreenOptions& options) {
   auto work_dir = std::filesystem::current_path();
   std::optional<gq::Terminal> started;
@@ -44,9 +54,9 @@ int RunFullScreen(const gq::cli::FullScreenOptions& options) {
   }
   gq::Terminal& terminal = *started;
   gq::Console console(terminal);
-  gq::PrintFile printer(options.print_file);
+  std::unique_ptr<gq::Printer> printer = MakePrinter(options.print_file);
   gq::SeededSource random(options.seed.value_or(gq::TimeOfDaySeed()));
-  gq::App app(console, printer, random, work_dir, PagesDir());
+  gq::App app(console, *printer, random, work_dir, PagesDir());
   int status = 0;
   std::string report;
   try {

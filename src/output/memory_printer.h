@@ -25,7 +25,10 @@ class MemoryPrinter : public Printer {
     stream_.append(bytes.substr(0, taken));
     return {taken, failure->second.condition};
   }
-  void EndJob() override { job_ends_.push_back(sends_); }
+  std::optional<Condition> EndJob() override {
+    job_ends_.push_back(sends_);
+    return std::nullopt;
+  }
 
   // Send number `send` (counted from 1) fails with `condition` after taking
   // its first `taken` bytes.

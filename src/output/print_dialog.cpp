@@ -5,6 +5,7 @@
 #include "output/word_list_page.h"
 #include "shell/app.h"
 #include "shell/commands.h"
+#include "shell/error_recovery.h"
 #include "shell/menu.h"
 
 namespace gq {
@@ -25,12 +26,13 @@ void PrintDialog(App& app) {
       SetMenu(app, "SOLUTION PRINT?", {"0 = NO", "1 = YES"});
       MenuSelect(app, SolutionAnswer, 2, 30, 10);
       int WantSolution = SolutionAnswer == "1" ? 1 : 0;
+      app.printer.BeginJob(app.st, WantSolution == 1);
       PrintJob job;
       PrintPuzzle(app, job);
       // A job given up at a printer message ends there, as if it had finished.
       if (WantSolution == 1 && !job.Abandoned) PrintSolution(app, job);
       if (!job.Abandoned) PrintWordList(app, job);
-      app.printer.EndJob();
+      if (auto failed = app.printer.EndJob(); failed && !job.Abandoned) RecoverFromError(app, *failed);
     }
   } while (PrintAnswer == "1");
 }

@@ -26,7 +26,10 @@ class PrintFile : public Printer {
   // an I/O error) is the printer being unavailable.
   SendResult Send(std::string_view bytes) override;
   // Closes the file, so a spooler reading a pipe sees the end of the job.
-  void EndJob() override { Close(); }
+  std::optional<Condition> EndJob() override {
+    Close();
+    return std::nullopt;
+  }
 
  private:
   std::optional<Condition> Open();

@@ -1,0 +1,27 @@
+// Each print job to a page file writes the puzzle's pages, mapping write failures
+// to the printer conditions the print dialog already reports.
+#include "render/page_printer.h"
+
+#include "render/page_files.h"
+
+namespace gq {
+
+std::optional<Condition> PagePrinter::EndJob() {
+  const PuzzleState* puzzle = puzzle_;
+  puzzle_ = nullptr;
+  if (puzzle == nullptr) return std::nullopt;  // a job that was never begun has no pages
+  PageOptions options;
+  options.solution = with_solution_;
+  options.paper = paper_;
+  switch (WritePages(*puzzle, options, path_).status) {
+    case PageWriteStatus::Ok:
+      return std::nullopt;
+    case PageWriteStatus::DiskFull:
+      return Condition::PrinterOutOfPaper;
+    case PageWriteStatus::Failed:
+      break;
+  }
+  return Condition::PrinterUnavailable;
+}
+
+}  // namespace gq

@@ -1,0 +1,36 @@
+// A print target that is a page file (PDF, SVG or PNG): each print job draws the
+// puzzle's pages anew instead of printing the line stream.
+#pragma once
+
+#include <filesystem>
+
+#include "output/printer.h"
+#include "render/page_layout.h"
+
+namespace gq {
+
+class PagePrinter : public Printer {
+ public:
+  explicit PagePrinter(std::filesystem::path path, Paper paper = Paper::A4)
+      : path_(std::move(path)), paper_(paper) {}
+
+  // The line stream is meant for a line printer; the pages are drawn from the
+  // puzzle itself when the job ends, so every line is taken as it comes.
+  SendResult Send(std::string_view bytes) override { return {bytes.size(), std::nullopt}; }
+  void BeginJob(const PuzzleState& puzzle, bool with_solution) override {
+    puzzle_ = &puzzle;
+    with_solution_ = with_solution;
+  }
+  // Writes the job's pages over the file (through a temporary file, so a viewer
+  // never sees half of it): a full disk is out of paper, any other failure
+  // leaves the printer unavailable.
+  std::optional<Condition> EndJob() override;
+
+ private:
+  std::filesystem::path path_;
+  Paper paper_;
+  const PuzzleState* puzzle_ = nullptr;
+  bool with_solution_ = false;
+};
+
+}  // namespace gq
