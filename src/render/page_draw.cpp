@@ -12,16 +12,6 @@
 namespace gq::render {
 namespace {
 
-void UseFace(cairo_t* cr, cairo_font_face_t* face, double size) {
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
-  cairo_set_font_face(cr, face);
-  cairo_set_font_size(cr, size);
-}
-
 // The letter the puzzle page shows in a cell: the printable puzzle line holds the random
 // fill of the free cells, which exists nowhere else (letter of column x at 3x - 2).
 char GridLetter(const PuzzleState& st, int col, int row) {

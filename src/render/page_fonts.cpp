@@ -62,9 +62,20 @@ PageFonts& Load() {
 
 }  // namespace
 
+void UseFace(cairo_t* cr, cairo_font_face_t* face, double size) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+  cairo_set_font_face(cr, face);
+  cairo_set_font_size(cr, size);
+}
+
 const PageFonts& Fonts() {
   static const PageFonts& fonts = Load();
   return fonts;
 }
 
 }  // namespace gq::render
+

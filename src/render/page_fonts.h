@@ -17,4 +17,8 @@ struct PageFonts {
 // Looked up once per process and kept: the faces are shared by every page drawn.
 const PageFonts& Fonts();
 
+// Sets `face` at `size` with hinting off, so that every surface measures and
+// draws text the same.
+void UseFace(cairo_t* cr, cairo_font_face_t* face, double size);
+
 }  // namespace gq::render

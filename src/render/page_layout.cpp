@@ -17,13 +17,7 @@ namespace {
 double WidestWord(const PuzzleState& st, cairo_font_face_t* face, double size) {
   cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
   cairo_t* cr = cairo_create(scratch);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
-  cairo_set_font_face(cr, face);
-  cairo_set_font_size(cr, size);
+  UseFace(cr, face, size);
   double widest = 0;
   for (int i = 1; i <= std::clamp(st.WordCount, 0, kMaxWords); ++i) {
     cairo_text_extents_t e;
