@@ -37,13 +37,17 @@ void SeededSource::Refill() {
     // 24 random bits give every float in [0, 1) on a 2^-24 grid, never 1.0.
     values_[k] = static_cast<float>(y >> 8) * (1.0f / 16777216.0f);
   }
-  next_ = 0;
+  next_ = values_.data();
+  end_ = values_.data() + n;
 }
 
-float ScriptedSource::Next() {
-  if (next_ >= values_.size()) throw std::out_of_range("scripted random source ran out of values");
-  return values_[next_++];
+ScriptedSource::ScriptedSource(std::vector<float> values) : values_(std::move(values)) {
+  next_ = values_.data();
+  end_ = values_.data() + values_.size();
 }
+
+// All values are ready from the start; asking for more means the script was too short.
+void ScriptedSource::Refill() { throw std::out_of_range("scripted random source ran out of values"); }
 
 int RandomUpToWide(float r, int n) {
   return static_cast<int>(std::trunc(static_cast<long double>(r) * static_cast<long double>(n) + 1.0L));
