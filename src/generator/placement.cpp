@@ -12,44 +12,73 @@ namespace gq {
 
 namespace {
 
-// Draws the start cell for direction number d. The order of the draws is part of the
-// result: a replayed sequence of random values must give the same puzzle.
-void DrawStart(App& app, GeneratorState& gen, int d) {
-  const int cols = app.st.GridCols;
-  const int rows = app.st.GridRows;
-  const int len = gen.WordLength;
-  switch (d) {
-    case 1:
-      gen.StartRow = RandomUpTo(app, rows);
-      gen.StartCol = RandomUpTo(app, cols - len + 1);
-      gen.StepCol = 1;
-      gen.StepRow = 0;
-      break;
-    case 2:
-      gen.StartRow = RandomUpTo(app, rows - len + 1);
-      gen.StartCol = RandomUpTo(app, cols);
-      gen.StepCol = 0;
-      gen.StepRow = 1;
-      break;
-    case 3:
-      gen.StartCol = RandomUpTo(app, cols - len + 1);
-      gen.StartRow = RandomUpTo(app, rows - len + 1);
-      gen.StepCol = 1;
-      gen.StepRow = 1;
-      break;
-    default:
-      // The down-left start never uses the last column or the first row unless the word
-      // fills the grid's width or height exactly.
-      gen.StartCol = cols - RandomUpTo(app, cols - len);
-      gen.StartRow = RandomUpTo(app, rows - len) + 1;
-      gen.StepCol = -1;
-      gen.StepRow = 1;
-      break;
-  }
-}
-
 bool InGrid(int cols, int rows, int col, int row) {
   return col >= 1 && col <= cols && row >= 1 && row <= rows;
+}
+
+// RandomUpTo(n) for 1 <= n < 2^28, the only counts the draws of a try take when the word is
+// no longer than the grid is wide and high: the same value, without the checks for the rare
+// counts (0, negative, huge) that the general rule needs.
+inline int DrawUpTo(UniformSource& random, int n) {
+  return static_cast<int>(static_cast<double>(random.Next()) * static_cast<double>(n) + 1.0);
+}
+
+// 1 <= len <= limit, in one comparison.
+inline bool FitsWithin(int len, int limit) {
+  return static_cast<unsigned>(len - 1) < static_cast<unsigned>(limit);
+}
+
+template <int D>
+struct Direction {
+  static constexpr int kStepCol = D == 4 ? -1 : (D == 2 ? 0 : 1);
+  static constexpr int kStepRow = D == 1 ? 0 : 1;
+};
+
+// Draws the start cell for direction number D into col and row; true when the whole path
+// lies in the grid. The order of the draws is part of the result: a replayed sequence of
+// random values must give the same puzzle.
+template <int D>
+bool DrawStart(UniformSource& random, int cols, int rows, int len, int& col, int& row) {
+  if constexpr (D == 1) {
+    if (FitsWithin(len, cols)) {
+      row = DrawUpTo(random, rows);
+      col = DrawUpTo(random, cols - len + 1);
+      return true;
+    }
+    row = RandomUpTo(random, rows);
+    col = RandomUpTo(random, cols - len + 1);
+  } else if constexpr (D == 2) {
+    if (FitsWithin(len, rows)) {
+      row = DrawUpTo(random, rows - len + 1);
+      col = DrawUpTo(random, cols);
+      return true;
+    }
+    row = RandomUpTo(random, rows - len + 1);
+    col = RandomUpTo(random, cols);
+  } else if constexpr (D == 3) {
+    if (FitsWithin(len, cols) && FitsWithin(len, rows)) {
+      col = DrawUpTo(random, cols - len + 1);
+      row = DrawUpTo(random, rows - len + 1);
+      return true;
+    }
+    col = RandomUpTo(random, cols - len + 1);
+    row = RandomUpTo(random, rows - len + 1);
+  } else {
+    // The down-left start never uses the last column or the first row unless the word
+    // fills the grid's width or height exactly (then the count is 0 and nothing is drawn).
+    if (FitsWithin(len, cols - 1) && FitsWithin(len, rows - 1)) {
+      col = cols - DrawUpTo(random, cols - len);
+      row = DrawUpTo(random, rows - len) + 1;
+      return true;
+    }
+    col = cols - RandomUpTo(random, cols - len);
+    row = RandomUpTo(random, rows - len) + 1;
+  }
+  // A word longer than the grid is wide can be drawn a start from which it runs off the
+  // grid; such a path never fits, and no cell outside the grid is looked at.
+  const int end_col = col + (len - 1) * Direction<D>::kStepCol;
+  const int end_row = row + (len - 1) * Direction<D>::kStepRow;
+  return len >= 1 && InGrid(cols, rows, col, row) && InGrid(cols, rows, end_col, end_row);
 }
 
 // Marks cell (col, row) as holding a letter in the occupancy masks of all four directions.
@@ -67,10 +96,10 @@ void PutLetter(GeneratorState& gen, int col, int row, char letter) {
 
 // The fit test over the cells of a path, for the taken ones among them: each must hold the
 // word's letter there, and one that does makes the path a crossing one.
+template <int Stride>  // index step from one letter of the word to the next
 struct TakenCells {
   const char* cells;    // gen.Letters from the start cell on
   const char* letters;  // the word
-  int stride;           // index step from one letter of the word to the next
   unsigned crossed = 0;
 
   // The cells at positions `offset` + b along the word, for every bit b of `bits`; false at
@@ -78,7 +107,7 @@ struct TakenCells {
   bool Accept(std::uint64_t bits, int offset) {
     for (; bits != 0; bits &= bits - 1) {
       const int k = std::countr_zero(bits) + offset;
-      const char here = cells[k * stride];
+      const char here = cells[k * Stride];
       if (here != 0 && here != letters[k]) return false;
       crossed |= static_cast<unsigned>(here == letters[k]);
     }
@@ -110,50 +139,43 @@ void WriteWord(PuzzleState& st, GeneratorState& gen, int code, std::string_view 
   }
 }
 
-}  // namespace
-
-void TryDirection(App& app, GeneratorState& gen, int d) {
-  TryLetters(app, gen, d, app.st.GridWords[static_cast<size_t>(gen.CurrentWord)]);
-}
-
-void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
+// One try in direction number D, made for each direction on its own so that the steps, the
+// line masks and the draws are fixed when it is compiled.
+template <int D>
+void TryIn(App& app, GeneratorState& gen, std::string_view word) {
   PuzzleState& st = app.st;
-  DrawStart(app, gen, d);
-  gen.Crossed = 0;
-  gen.FitTestCount += 1.0f;
-
+  constexpr int kStepCol = Direction<D>::kStepCol;
+  constexpr int kStepRow = Direction<D>::kStepRow;
   // Copies, so that the stores into gen below cannot make the compiler fetch them again.
   const int cols = st.GridCols;
   const int rows = st.GridRows;
   const int len = gen.WordLength;
-  const int col = gen.StartCol;
-  const int row = gen.StartRow;
-  const int step_col = gen.StepCol;
-  const int step_row = gen.StepRow;
-
-  // A word longer than the grid is wide can be drawn a start from which it runs off the
-  // grid; such a path never fits, and no cell outside the grid is looked at.
-  const int end_col = col + (len - 1) * step_col;
-  const int end_row = row + (len - 1) * step_row;
-  if (len < 1 || !InGrid(cols, rows, col, row) || !InGrid(cols, rows, end_col, end_row)) {
+  int col = 0;
+  int row = 0;
+  const bool in_grid = DrawStart<D>(app.random, cols, rows, len, col, row);
+  gen.StartCol = col;
+  gen.StartRow = row;
+  gen.StepCol = kStepCol;
+  gen.StepRow = kStepRow;
+  gen.Crossed = 0;
+  gen.FitTestCount += 1.0f;
+  if (!in_grid) {
     gen.PlaceFailed = 1;
     return;
   }
 
   // Most tries meet a letter that differs from the word's, or meet no letter at all. The
   // occupancy masks give the taken cells of the path, so a free cell is never read.
-  const char* cells = gen.Letters.data() + LetterIndex(col, row);
-  TakenCells taken{cells, word.data(), LetterIndex(step_col, step_row)};
-  bool fits;
+  TakenCells<LetterIndex(kStepCol, kStepRow)> taken{gen.Letters.data() + LetterIndex(col, row), word.data()};
   LineBits line;
   int along;  // the start's position along its line
-  if (step_row == 0) {
+  if constexpr (D == 1) {
     line = gen.RowCells[static_cast<size_t>(row)];
     along = col;
-  } else if (step_col == 0) {
+  } else if constexpr (D == 2) {
     line = gen.ColCells[static_cast<size_t>(col)];
     along = row;
-  } else if (step_col == 1) {
+  } else if constexpr (D == 3) {
     line = gen.DownRight[static_cast<size_t>(col - row + kMaxRow)];
     along = row;
   } else {
@@ -161,6 +183,7 @@ void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
     along = row;
   }
   const LineBits from_start = line >> along;
+  bool fits;
   if (len <= 64) {
     // Every word but a very long upright one: one 64-bit mask of the path will do.
     fits = taken.Accept(static_cast<std::uint64_t>(from_start) & (~std::uint64_t{0} >> (64 - len)), 0);
@@ -184,8 +207,31 @@ void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
     return;
   }
 
-  gen.DirectionCode = d - 1;
+  gen.DirectionCode = D - 1;
   WriteWord(st, gen, gen.DirectionCode, word);
+}
+
+}  // namespace
+
+void TryDirection(App& app, GeneratorState& gen, int d) {
+  TryLetters(app, gen, d, app.st.GridWords[static_cast<size_t>(gen.CurrentWord)]);
+}
+
+void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
+  switch (d) {
+    case 1:
+      TryIn<1>(app, gen, word);
+      break;
+    case 2:
+      TryIn<2>(app, gen, word);
+      break;
+    case 3:
+      TryIn<3>(app, gen, word);
+      break;
+    default:
+      TryIn<4>(app, gen, word);
+      break;
+  }
 }
 
 void ClearLetters(GeneratorState& gen) {
