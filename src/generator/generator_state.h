@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "fill/fill_repair.h"
 #include "shell/state.h"
 
 namespace gq {
@@ -38,6 +40,11 @@ struct GeneratorState {
   int StepRow = 0;
   int DirectionCode = 0;  // 0..3, set when a word is written
   int Crossed = 0;
+
+  // Every word written, in the grid as it then was; the fill repair needs to know which
+  // runs of letters are placed words.
+  std::vector<Placement> Placed;
+  long long FitTests = 0;  // over all words of the generation
 
   // A byte copy of CellLetter (0 for a free cell) that the fit test reads: it fits in the
   // first-level cache where the grid of strings does not. Placement writes both.

@@ -118,6 +118,7 @@ struct TakenCells {
 // Writes the word from the start cell of the try with its marks in direction code `code`.
 void WriteWord(PuzzleState& st, GeneratorState& gen, int code, std::string_view word) {
   const int len = gen.WordLength;
+  gen.Placed.push_back({gen.StartCol, gen.StartRow, code, len});
   const int first_bit = 1 << code;
   const int last_bit = 16 << code;
   int col = gen.StartCol;
@@ -236,6 +237,7 @@ void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
 
 void ClearLetters(GeneratorState& gen) {
   gen.Letters = {};
+  gen.Placed.clear();
   gen.RowCells = {};
   gen.ColCells = {};
   gen.DownRight = {};
