@@ -6,9 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
-#include <set>
-#include <utility>
 
 #include "fill/word_automaton.h"
 #include "shell/app.h"
@@ -18,83 +15,58 @@ namespace gq {
 
 namespace {
 
-constexpr int kStepCol[4] = {1, 0, 1, -1};
-constexpr int kStepRow[4] = {0, 1, 1, 1};
 constexpr int kLetters = 26;
 
-// Each distinct grid word and its reverse, weighted by the words they spell: a reverse of
-// one word may be another listed word, and a palindrome is one occurrence either way.
-WordAutomaton BuildAutomaton(const std::vector<std::string>& words) {
-  std::map<std::string, int> weight;
-  for (const std::string& w : std::set<std::string>(words.begin(), words.end())) {
-    if (w.empty()) continue;
-    weight[w] += 1;
-    std::string back(w.rbegin(), w.rend());
-    if (back != w) weight[back] += 1;
-  }
-  std::vector<std::string> patterns;
-  std::vector<int> weights;
-  for (const auto& [text, count] : weight) {
-    patterns.push_back(text);
-    weights.push_back(count);
-  }
-  return WordAutomaton(patterns, weights);
-}
-
-// An accidental occurrence through a fill cell: positions start..end of one line.
-struct Occurrence {
+// One line of the grid in one orientation: its cells are start + k * stride, k < length.
+struct Line {
+  int key;  // orientation * cells + first cell: names the line
   int start;
-  int end;
+  int stride;
+  int length;
+};
+
+// An accidental occurrence through a fill cell: positions first..last of a line.
+struct Occurrence {
+  int line_key;
+  int first;
+  int last;
   int weight;
 };
 
 class Repair {
  public:
   Repair(FillGrid& grid, const WordAutomaton& automaton, const std::vector<Placement>& placements)
-      : g_(grid), ac_(automaton) {
-    const int cells = g_.cols * g_.rows;
-    for (int o = 0; o < 4; ++o) {
-      where_[o].assign(static_cast<size_t>(cells), {0, 0});
-      reach_[o].assign(static_cast<size_t>(cells), -1);
-      for (int row = 1; row <= g_.rows; ++row)
-        for (int col = 1; col <= g_.cols; ++col) {
-          if (InGrid(col - kStepCol[o], row - kStepRow[o])) continue;  // not a line's first cell
-          std::vector<int> line;
-          for (int c = col, r = row; InGrid(c, r); c += kStepCol[o], r += kStepRow[o]) {
-            where_[o][static_cast<size_t>(g_.Index(c, r))] = {static_cast<int>(lines_[o].size()),
-                                                              static_cast<int>(line.size())};
-            line.push_back(g_.Index(c, r));
-          }
-          lines_[o].push_back(std::move(line));
-        }
-      found_[o].resize(lines_[o].size());
-    }
+      : g_(grid), ac_(automaton), cells_(grid.cols * grid.rows) {
     // How far along its line each cell's placements reach: an occurrence that begins at a
     // cell and ends no further is part of a placed word.
+    reach_.assign(static_cast<size_t>(4 * cells_), -1);
     for (const Placement& p : placements) {
-      const int o = p.code;
-      const int last = where_[o][static_cast<size_t>(g_.Index(p.col, p.row))].second + p.length - 1;
-      for (int k = 0; k < p.length; ++k) {
-        const int cell = g_.Index(p.col + k * kStepCol[o], p.row + k * kStepRow[o]);
-        int& r = reach_[o][static_cast<size_t>(cell)];
+      int pos = 0;
+      const Line line = LineThrough(p.code, p.col, p.row, pos);
+      const int last = pos + p.length - 1;
+      for (int k = pos; k <= last; ++k) {
+        int& r = reach_[static_cast<size_t>(p.code * cells_ + line.start + k * line.stride)];
         r = std::max(r, last);
       }
     }
   }
 
-  // Searches every line; counts the occurrences made of placed letters only.
+  // Searches every line; returns the occurrences made of placed letters only.
   int ScanAll() {
     int placed_only = 0;
-    for (int o = 0; o < 4; ++o)
-      for (size_t li = 0; li < lines_[o].size(); ++li) placed_only += Scan(o, li);
+    int pos = 0;
+    for (int row = 1; row <= g_.rows; ++row) placed_only += Scan(LineThrough(0, 1, row, pos), true);
+    for (int col = 1; col <= g_.cols; ++col) placed_only += Scan(LineThrough(1, col, 1, pos), true);
+    for (int row = 1; row <= g_.rows; ++row) placed_only += Scan(LineThrough(2, 1, row, pos), true);
+    for (int col = 2; col <= g_.cols; ++col) placed_only += Scan(LineThrough(2, col, 1, pos), true);
+    for (int col = 1; col <= g_.cols; ++col) placed_only += Scan(LineThrough(3, col, 1, pos), true);
+    for (int row = 2; row <= g_.rows; ++row) placed_only += Scan(LineThrough(3, g_.cols, row, pos), true);
     return placed_only;
   }
 
   int Remaining() const {
     int total = 0;
-    for (const auto& orientation : found_)
-      for (const auto& line : orientation)
-        for (const Occurrence& occ : line) total += occ.weight;
+    for (const Occurrence& occ : found_) total += occ.weight;
     return total;
   }
 
@@ -102,17 +74,17 @@ class Repair {
   // many letters were drawn anew. The lines through them are searched again.
   int Round(UniformSource& random) {
     std::vector<int> cells;
-    for (int o = 0; o < 4; ++o)
-      for (size_t li = 0; li < lines_[o].size(); ++li)
-        for (const Occurrence& occ : found_[o][li])
-          for (int p = occ.start; p <= occ.end; ++p) {
-            const int cell = lines_[o][li][static_cast<size_t>(p)];
-            if (g_.kinds[static_cast<size_t>(cell)] == CellKind::kFill) cells.push_back(cell);
-          }
+    for (const Occurrence& occ : found_) {
+      const Line line = LineByKey(occ.line_key);
+      for (int k = occ.first; k <= occ.last; ++k) {
+        const int cell = line.start + k * line.stride;
+        if (g_.kinds[static_cast<size_t>(cell)] == CellKind::kFill) cells.push_back(cell);
+      }
+    }
     std::sort(cells.begin(), cells.end());
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
 
-    std::set<std::pair<int, size_t>> dirty;
+    std::vector<int> dirty;  // line keys
     int redraws = 0;
     for (int cell : cells) {
       char& letter = g_.letters[static_cast<size_t>(cell)];
@@ -129,39 +101,80 @@ class Repair {
           break;
         }
       ++redraws;
+      int pos = 0;
       for (int o = 0; o < 4; ++o)
-        dirty.insert({o, static_cast<size_t>(where_[o][static_cast<size_t>(cell)].first)});
+        dirty.push_back(LineThrough(o, cell % g_.cols + 1, cell / g_.cols + 1, pos).key);
     }
-    for (const auto& [o, li] : dirty) Scan(o, li);
+    std::sort(dirty.begin(), dirty.end());
+    dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
+    std::erase_if(found_, [&](const Occurrence& occ) {
+      return std::binary_search(dirty.begin(), dirty.end(), occ.line_key);
+    });
+    for (int key : dirty) Scan(LineByKey(key), false);
     return redraws;
   }
 
  private:
-  bool InGrid(int col, int row) const { return col >= 1 && col <= g_.cols && row >= 1 && row <= g_.rows; }
+  // The line of orientation o (the direction codes: across, down, down-right, down-left)
+  // through (col, row), and the cell's position `pos` along it.
+  Line LineThrough(int o, int col, int row, int& pos) const {
+    const int cols = g_.cols, rows = g_.rows;
+    int start_col = col, start_row = row, stride = 1, length = cols;
+    switch (o) {
+      case 0:
+        pos = col - 1;
+        start_col = 1;
+        break;
+      case 1:
+        pos = row - 1;
+        start_row = 1;
+        stride = cols;
+        length = rows;
+        break;
+      case 2:
+        pos = std::min(col, row) - 1;
+        start_col = col - pos;
+        start_row = row - pos;
+        stride = cols + 1;
+        length = std::min(cols - start_col, rows - start_row) + 1;
+        break;
+      default:
+        pos = std::min(cols - col, row - 1);
+        start_col = col + pos;
+        start_row = row - pos;
+        stride = cols - 1;
+        length = std::min(start_col - 1, rows - start_row) + 1;
+        break;
+    }
+    const int start = g_.Index(start_col, start_row);
+    return {o * cells_ + start, start, stride, length};
+  }
 
-  bool IsPlaced(int cell) const { return g_.kinds[static_cast<size_t>(cell)] == CellKind::kPlaced; }
+  Line LineByKey(int key) const {
+    const int start = key % cells_;
+    int pos = 0;
+    return LineThrough(key / cells_, start % g_.cols + 1, start / g_.cols + 1, pos);
+  }
 
-  // Finds the accidental occurrences of one line afresh; returns the number of those made
-  // of placed letters only. A one-letter word is one cell whichever way it is read, so it
-  // is looked for across only.
-  int Scan(int o, size_t li) {
-    const std::vector<int>& line = lines_[o][li];
-    std::vector<Occurrence>& found = found_[o][li];
-    found.clear();
+  // Finds the accidental occurrences along one line; returns the number of those made of
+  // placed letters only when `count_placed` is set. A one-letter word is one cell whichever
+  // way it is read, so it is looked for across only.
+  int Scan(const Line& line, bool count_placed) {
+    const int o = line.key / cells_;
     int placed_only = 0;
     int state = WordAutomaton::kStart;
     int last_fill = -1;
-    for (int p = 0; p < static_cast<int>(line.size()); ++p) {
-      const int cell = line[static_cast<size_t>(p)];
-      if (!IsPlaced(cell)) last_fill = p;
+    for (int p = 0, cell = line.start; p < line.length; ++p, cell += line.stride) {
+      if (g_.kinds[static_cast<size_t>(cell)] != CellKind::kPlaced) last_fill = p;
       state = ac_.Step(state, g_.letters[static_cast<size_t>(cell)]);
       for (int m = ac_.FirstMatch(state); m >= 0; m = ac_.NextMatch(m)) {
         const int len = ac_.Depth(m);
         if (len == 1 && o != 0) break;
-        const int start = p - len + 1;
-        if (last_fill >= start) {
-          found.push_back({start, p, ac_.Weight(m)});
-        } else if (len > 1 && reach_[o][static_cast<size_t>(line[static_cast<size_t>(start)])] < p) {
+        const int first = p - len + 1;
+        if (last_fill >= first) {
+          found_.push_back({line.key, first, p, ac_.Weight(m)});
+        } else if (count_placed && len > 1 &&
+                   reach_[static_cast<size_t>(o * cells_ + line.start + first * line.stride)] < p) {
           // A one-letter word on a placed letter lies inside the word that put it there.
           placed_only += ac_.Weight(m);
         }
@@ -174,13 +187,12 @@ class Repair {
   void ThroughCounts(int cell, std::array<int, kLetters>& through) const {
     const int longest = ac_.LongestPattern();
     for (int o = 0; o < 4; ++o) {
-      const auto [li, p] = where_[o][static_cast<size_t>(cell)];
-      const std::vector<int>& line = lines_[o][static_cast<size_t>(li)];
-      const int n = static_cast<int>(line.size());
+      int p = 0;
+      const Line line = LineThrough(o, cell % g_.cols + 1, cell / g_.cols + 1, p);
+      auto letter_at = [&](int k) { return g_.letters[static_cast<size_t>(line.start + k * line.stride)]; };
       // No occurrence through p begins further back than the longest word.
       int before = WordAutomaton::kStart;
-      for (int j = std::max(0, p - longest + 1); j < p; ++j)
-        before = ac_.Step(before, g_.letters[static_cast<size_t>(line[static_cast<size_t>(j)])]);
+      for (int j = std::max(0, p - longest + 1); j < p; ++j) before = ac_.Step(before, letter_at(j));
       for (int x = 0; x < kLetters; ++x) {
         int count = 0;
         int state = ac_.Step(before, static_cast<char>('A' + x));
@@ -192,8 +204,8 @@ class Repair {
             count += ac_.Weight(m);
           }
           // A later match reaches back no further than the depth allows.
-          if (ac_.Depth(state) <= j - p || ++j >= n) break;
-          state = ac_.Step(state, g_.letters[static_cast<size_t>(line[static_cast<size_t>(j)])]);
+          if (ac_.Depth(state) <= j - p || ++j >= line.length) break;
+          state = ac_.Step(state, letter_at(j));
         }
         through[static_cast<size_t>(x)] += count;
       }
@@ -202,19 +214,18 @@ class Repair {
 
   FillGrid& g_;
   const WordAutomaton& ac_;
-  std::array<std::vector<std::vector<int>>, 4> lines_;         // by orientation: the cells of each line
-  std::array<std::vector<std::pair<int, int>>, 4> where_;      // by orientation and cell: line, position
-  std::array<std::vector<int>, 4> reach_;                      // by orientation and cell; -1 for none
-  std::array<std::vector<std::vector<Occurrence>>, 4> found_;  // by orientation and line
+  const int cells_;
+  std::vector<int> reach_;  // by orientation * cells + cell; -1 for none
+  std::vector<Occurrence> found_;
 };
 
 }  // namespace
 
-FillReport RepairFill(FillGrid& grid, const std::vector<std::string>& words,
+FillReport RepairFill(FillGrid& grid, std::span<const std::string> words,
                       const std::vector<Placement>& placements, UniformSource& random) {
   FillReport report;
   if (grid.cols < 1 || grid.rows < 1) return report;
-  const WordAutomaton automaton = BuildAutomaton(words);
+  const WordAutomaton automaton(words);
   Repair repair(grid, automaton, placements);
   report.placed_only = repair.ScanAll();
   report.before = repair.Remaining();
@@ -250,7 +261,7 @@ FillReport RepairPuzzleFill(App& app, const std::vector<Placement>& placements) 
         grid.kinds[i] = CellKind::kPlaced;
       }
     }
-  const std::vector<std::string> words(st.GridWords.begin() + 1, st.GridWords.begin() + 1 + st.WordCount);
+  const std::span<const std::string> words(st.GridWords.data() + 1, static_cast<size_t>(st.WordCount));
   FillReport report = RepairFill(grid, words, placements, app.random);
   if (report.redraws == 0) return report;
   for (int row = 1; row <= grid.rows; ++row)

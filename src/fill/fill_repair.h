@@ -1,6 +1,7 @@
 // Mending the random fill so that no listed word can be found a second time through it.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ struct FillReport {
 // fill cells (kFill only), choosing each time among the letters that leave the fewest
 // occurrences through the cell. Ends after at most as many redraws as there were
 // occurrences; draws nothing when there is none. `words` are the grid words.
-FillReport RepairFill(FillGrid& grid, const std::vector<std::string>& words,
+FillReport RepairFill(FillGrid& grid, std::span<const std::string> words,
                       const std::vector<Placement>& placements, UniformSource& random);
 
 // RepairFill on a just-built puzzle: the placed letters from CellLetter, the fill letters

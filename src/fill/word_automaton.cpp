@@ -1,66 +1,107 @@
-// Automaton construction: a trie of the patterns, then failure links breadth first, folded
-// into a full transition table so that reading a character is one lookup.
+// Automaton construction: a trie of the words read forwards and backwards, then, breadth
+// first, each state's row of the transition table copied from its failure state's row with
+// its own trie edges laid over it, so that reading a character is one lookup.
 #include "fill/word_automaton.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 
 namespace gq {
 
-WordAutomaton::WordAutomaton(const std::vector<std::string>& patterns, const std::vector<int>& weights) {
-  // Only the characters the patterns use get a column of the table.
-  for (const std::string& p : patterns)
-    for (char c : p) {
+namespace {
+
+// The trie while it is built: children as sibling lists (most states have one child).
+struct Trie {
+  std::vector<int> depth{0};
+  std::vector<int> weight{0};
+  std::vector<int> symbol{0};  // of the edge into the state
+  std::vector<int> first_child{-1};
+  std::vector<int> next_sibling{-1};
+  std::vector<bool> word_end{false};  // a listed word, read forwards, ends here
+
+  template <typename It>
+  int Insert(It begin, It end, const std::array<unsigned char, 256>& symbols) {
+    int state = 0;
+    for (It it = begin; it != end; ++it) {
+      const int sym = symbols[static_cast<unsigned char>(*it)];
+      int child = first_child[static_cast<size_t>(state)];
+      while (child >= 0 && symbol[static_cast<size_t>(child)] != sym)
+        child = next_sibling[static_cast<size_t>(child)];
+      if (child < 0) {
+        child = static_cast<int>(depth.size());
+        depth.push_back(depth[static_cast<size_t>(state)] + 1);
+        weight.push_back(0);
+        symbol.push_back(sym);
+        first_child.push_back(-1);
+        next_sibling.push_back(first_child[static_cast<size_t>(state)]);
+        word_end.push_back(false);
+        first_child[static_cast<size_t>(state)] = child;
+      }
+      state = child;
+    }
+    return state;
+  }
+};
+
+}  // namespace
+
+WordAutomaton::WordAutomaton(std::span<const std::string> words) {
+  size_t letters = 0;
+  for (const std::string& w : words) {
+    letters += 2 * w.size();
+    for (char c : w) {
       unsigned char& s = symbol_[static_cast<unsigned char>(c)];
       if (s == 0) s = static_cast<unsigned char>(symbols_++);
     }
-
-  nodes_.emplace_back();
-  next_.assign(symbols_, -1);
-  for (size_t i = 0; i < patterns.size(); ++i) {
-    int state = kStart;
-    for (char c : patterns[i]) {
-      const size_t slot = static_cast<size_t>(state) * symbols_ + symbol_[static_cast<unsigned char>(c)];
-      if (next_[slot] < 0) {
-        next_[slot] = static_cast<int>(nodes_.size());
-        Node child;
-        child.depth = nodes_[static_cast<size_t>(state)].depth + 1;
-        nodes_.push_back(child);
-        next_.resize(next_.size() + symbols_, -1);
-      }
-      state = next_[slot];
-    }
-    nodes_[static_cast<size_t>(state)].weight += weights[i];
-    longest_ = std::max(longest_, static_cast<int>(patterns[i].size()));
   }
 
-  // Breadth first, so that every state's failure state is complete before its children's.
-  std::vector<int> failure(nodes_.size(), kStart);
+  if (letters + 1 > 0xffff) throw std::length_error("too many letters for the word automaton");
+
+  // A match counts once for each distinct listed word it spells: the word itself, and the
+  // reverse of a listed word that is no palindrome.
+  Trie trie;
+  trie.depth.reserve(letters + 1);
+  for (const std::string& w : words) {
+    if (w.empty()) continue;
+    const int end = trie.Insert(w.begin(), w.end(), symbol_);
+    if (trie.word_end[static_cast<size_t>(end)]) continue;  // the same grid word twice
+    trie.word_end[static_cast<size_t>(end)] = true;
+    trie.weight[static_cast<size_t>(end)] += 1;
+    longest_ = std::max(longest_, static_cast<int>(w.size()));
+    if (std::equal(w.begin(), w.end(), w.rbegin())) continue;
+    trie.weight[static_cast<size_t>(trie.Insert(w.rbegin(), w.rend(), symbol_))] += 1;
+  }
+
+  const size_t states = trie.depth.size();
+  depth_ = std::move(trie.depth);
+  weight_ = std::move(trie.weight);
+  next_ = std::make_unique_for_overwrite<std::uint16_t[]>(states * symbols_);
+  first_match_.assign(states, -1);
+  match_link_.assign(states, -1);
+  std::vector<int> failure(states, kStart);
   std::vector<int> queue;
-  queue.reserve(nodes_.size());
-  for (size_t s = 0; s < symbols_; ++s) {
-    int& to = next_[s];
-    if (to < 0) {
-      to = kStart;
-    } else if (to != kStart) {
-      queue.push_back(to);
-    }
-  }
-  // Symbol 0 (a character of no pattern) always leads back to the start.
+  queue.reserve(states);
+  queue.push_back(kStart);
+  std::fill(next_.get(), next_.get() + symbols_, kStart);
   for (size_t head = 0; head < queue.size(); ++head) {
-    const int state = queue[head];
-    const int fail = failure[static_cast<size_t>(state)];
-    const Node& f = nodes_[static_cast<size_t>(fail)];
-    nodes_[static_cast<size_t>(state)].match_link = f.weight > 0 ? fail : f.match_link;
-    for (size_t s = 0; s < symbols_; ++s) {
-      int& to = next_[static_cast<size_t>(state) * symbols_ + s];
-      const int via_fail = next_[static_cast<size_t>(fail) * symbols_ + s];
-      if (to < 0 || s == 0) {
-        to = s == 0 ? kStart : via_fail;
-      } else {
-        failure[static_cast<size_t>(to)] = via_fail;
-        queue.push_back(to);
-      }
+    const auto s = static_cast<size_t>(queue[head]);
+    std::uint16_t* row = next_.get() + s * symbols_;
+    if (s != kStart) {
+      const auto f = static_cast<size_t>(failure[s]);
+      std::memcpy(row, next_.get() + f * symbols_, symbols_ * sizeof(std::uint16_t));
+      match_link_[s] = weight_[f] > 0 ? static_cast<int>(f) : match_link_[f];
     }
+    first_match_[s] = weight_[s] > 0 ? static_cast<int>(s) : match_link_[s];
+    for (int c = trie.first_child[s]; c >= 0; c = trie.next_sibling[static_cast<size_t>(c)]) {
+      const auto sym = static_cast<size_t>(trie.symbol[static_cast<size_t>(c)]);
+      // The failure of a child is where the parent's failure goes on the same character;
+      // for the start's children that is the start. Read before the row is overlaid.
+      failure[static_cast<size_t>(c)] = s == kStart ? kStart : row[sym];
+      queue.push_back(c);
+    }
+    for (int c = trie.first_child[s]; c >= 0; c = trie.next_sibling[static_cast<size_t>(c)])
+      row[trie.symbol[static_cast<size_t>(c)]] = static_cast<std::uint16_t>(c);
   }
 }
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,44 +12,41 @@ namespace gq {
 
 class WordAutomaton {
  public:
-  // `patterns` are distinct, non-empty texts; `weights[i]` is what a match of pattern i
-  // counts for (how many listed words it spells).
-  WordAutomaton(const std::vector<std::string>& patterns, const std::vector<int>& weights);
+  // Every distinct non-empty word of `words` and its reverse becomes a pattern; a match
+  // counts for the listed words it spells (a word and the reverse of another listed word
+  // both, a palindrome once).
+  explicit WordAutomaton(std::span<const std::string> words);
 
   static constexpr int kStart = 0;
 
-  // The state after reading `c` in `state`. A character that no pattern holds leads back
-  // to the start.
+  // The state after reading `c` in `state`. A character that no word holds leads back to
+  // the start.
   int Step(int state, char c) const {
     return next_[static_cast<size_t>(state) * symbols_ + symbol_[static_cast<unsigned char>(c)]];
   }
 
   // The length of the longest pattern prefix that the text read so far ends with: no match
   // ending later can begin further back than this.
-  int Depth(int state) const { return nodes_[static_cast<size_t>(state)].depth; }
+  int Depth(int state) const { return depth_[static_cast<size_t>(state)]; }
 
   // The patterns that end where `state` was reached, longest first: start at
   // FirstMatch(state) and follow NextMatch until -1; each is a state whose Depth is the
   // pattern's length and whose Weight is its weight.
-  int FirstMatch(int state) const {
-    const Node& n = nodes_[static_cast<size_t>(state)];
-    return n.weight > 0 ? state : n.match_link;
-  }
-  int NextMatch(int match) const { return nodes_[static_cast<size_t>(match)].match_link; }
-  int Weight(int match) const { return nodes_[static_cast<size_t>(match)].weight; }
+  int FirstMatch(int state) const { return first_match_[static_cast<size_t>(state)]; }
+  int NextMatch(int match) const { return match_link_[static_cast<size_t>(match)]; }
+  int Weight(int match) const { return weight_[static_cast<size_t>(match)]; }
 
   int LongestPattern() const { return longest_; }
 
  private:
-  struct Node {
-    int depth = 0;
-    int weight = 0;       // weight of the pattern ending exactly here, 0 for none
-    int match_link = -1;  // the nearest shorter suffix state where a pattern ends
-  };
-  std::array<unsigned char, 256> symbol_{};  // 0 for every character of no pattern
+  std::array<unsigned char, 256> symbol_{};  // 0 for every character of no word
   size_t symbols_ = 1;
-  std::vector<Node> nodes_;
-  std::vector<int> next_;  // state * symbols_ + symbol
+  // state * symbols_ + symbol; 16 bits hold every state of 201 words of 78 letters each way.
+  std::unique_ptr<std::uint16_t[]> next_;
+  std::vector<int> depth_;        // by state
+  std::vector<int> weight_;       // of the pattern ending exactly at the state, 0 for none
+  std::vector<int> first_match_;  // the state itself when a pattern ends there, else match_link_
+  std::vector<int> match_link_;   // the nearest shorter suffix state where a pattern ends, or -1
   int longest_ = 0;
 };
 

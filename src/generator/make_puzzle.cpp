@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fill/fill_repair.h"
+#include "generator/fit_test.h"
 #include "generator/generator_state.h"
 #include "generator/grid_size.h"
 #include "generator/growth.h"
@@ -77,12 +78,7 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
   };
   for (;;) {
     // One attempt: the word as it stands, then reversed.
-    TryLetters(app, gen, gen.CurrentDirection, orientation[current]);
-    current ^= 1;
-    if (gen.PlaceFailed == 1) {
-      TryLetters(app, gen, gen.CurrentDirection, orientation[current]);
-      current ^= 1;
-    }
+    Attempt(app, gen, gen.CurrentDirection, orientation, current);
     gen.AttemptCount += 1;
 
     if (gen.PlaceFailed == 0) {
