@@ -55,7 +55,7 @@ struct GeneratorState {
   // thousands of times per puzzle, and nearly every try either clashes with a placed letter
   // or meets none: the masks take it straight to the taken cells of its path, so free cells
   // are never read. Written together with Letters (PutLetter), rebuilt with it (LoadLetters).
-  std::array<LineBits, kMaxRow + 1> RowCells{};             // by row: bit = column
+  std::array<std::uint64_t, kMaxRow + 1> RowCells{};        // by row: bit = column
   std::array<LineBits, kMaxCol + 1> ColCells{};             // by column: bit = row
   std::array<LineBits, kMaxCol + kMaxRow + 1> DownRight{};  // by column - row + kMaxRow: bit = row
   std::array<LineBits, kMaxCol + kMaxRow + 1> DownLeft{};   // by column + row: bit = row

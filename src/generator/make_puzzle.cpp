@@ -76,24 +76,41 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
   auto settle = [&] {
     if (current == 1) stored.swap(turned);
   };
+  // The tries run on copies of the working values, which go back into gen when the word
+  // is placed or the grid grows.
+  fit::Tries tries = TriesNow(st, gen);
+  int direction = gen.CurrentDirection;
+  int attempts = 0;
+  int growth_at = 2 * st.GridRows * st.GridCols;
   for (;;) {
     // One attempt: the word as it stands, then reversed.
-    Attempt(app, gen, gen.CurrentDirection, orientation, current);
-    gen.AttemptCount += 1;
-
-    if (gen.PlaceFailed == 0) {
+    const bool placed = Attempt(app, gen, tries, direction, orientation, current);
+    attempts += 1;
+    if (placed) {
+      gen.FitTestCount = tries.fit_tests;
+      gen.CurrentDirection = direction;
+      gen.AttemptCount = attempts;
+      gen.PlaceFailed = 0;
       gen.FitTests += static_cast<long long>(gen.FitTestCount);
-      gen.DirectionUsed[static_cast<size_t>(gen.CurrentDirection)] = 1;
+      gen.DirectionUsed[static_cast<size_t>(direction)] = 1;
       settle();
       return true;
     }
     // The first word always goes in (an empty grid at least as high as the word), so
     // only later words grow the grid.
-    if (i != 1 && gen.AttemptCount == 2 * st.GridRows * st.GridCols && !GrowGrid(st, gen)) {
-      settle();
-      return false;
+    if (i != 1 && attempts == growth_at) {
+      gen.FitTestCount = tries.fit_tests;
+      gen.AttemptCount = attempts;
+      gen.PlaceFailed = 1;
+      if (!GrowGrid(st, gen)) {
+        settle();
+        return false;
+      }
+      tries = TriesNow(st, gen);
+      attempts = gen.AttemptCount;
+      growth_at = 2 * st.GridRows * st.GridCols;
     }
-    if (!fixed_direction) gen.CurrentDirection = gen.CurrentDirection % 4 + 1;
+    if (!fixed_direction) direction = direction % 4 + 1;
   }
 }
 

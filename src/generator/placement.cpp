@@ -13,7 +13,7 @@ namespace gq {
 namespace {
 
 void MarkTaken(GeneratorState& gen, int col, int row) {
-  gen.RowCells[static_cast<size_t>(row)] |= LineBits{1} << col;
+  gen.RowCells[static_cast<size_t>(row)] |= std::uint64_t{1} << col;
   gen.ColCells[static_cast<size_t>(col)] |= LineBits{1} << row;
   gen.DownRight[static_cast<size_t>(col - row + kMaxRow)] |= LineBits{1} << row;
   gen.DownLeft[static_cast<size_t>(col + row)] |= LineBits{1} << row;
@@ -57,21 +57,29 @@ void TryDirection(App& app, GeneratorState& gen, int d) {
 }
 
 void TryLetters(App& app, GeneratorState& gen, int d, std::string_view word) {
+  fit::Tries t = TriesNow(app.st, gen);
+  bool placed;
   switch (d) {
     case 1:
-      fit::TryIn<1>(app, gen, word);
+      placed = fit::TryIn<1>(app, gen, t, word);
       break;
     case 2:
-      fit::TryIn<2>(app, gen, word);
+      placed = fit::TryIn<2>(app, gen, t, word);
       break;
     case 3:
-      fit::TryIn<3>(app, gen, word);
+      placed = fit::TryIn<3>(app, gen, t, word);
       break;
     default:
-      fit::TryIn<4>(app, gen, word);
+      placed = fit::TryIn<4>(app, gen, t, word);
       break;
   }
+  gen.StartCol = t.col;
+  gen.StartRow = t.row;
+  gen.Crossed = t.crossed;
+  gen.FitTestCount = t.fit_tests;
+  gen.PlaceFailed = placed ? 0 : 1;
 }
+
 void ClearLetters(GeneratorState& gen) {
   gen.Letters = {};
   gen.Placed.clear();

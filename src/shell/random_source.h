@@ -25,6 +25,17 @@ class UniformSource {
     if (next_ == end_) Refill();
     return *next_++;
   }
+  // The next two values, in order: one check of the block for both.
+  void NextTwo(float& first, float& second) {
+    if (end_ - next_ >= 2) {
+      first = next_[0];
+      second = next_[1];
+      next_ += 2;
+      return;
+    }
+    first = Next();
+    second = Next();
+  }
 
  protected:
   // Makes at least one further value ready: points next_ and end_ at the new block.
