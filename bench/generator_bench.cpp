@@ -136,7 +136,7 @@ int FitCostRun(const NamedList& list) {
     try {
       gq::MakePuzzle(app, &report);
     } catch (const gq::ScriptExhausted&) {
-      // Refused: the fit tests of a refused list are not reported.
+      // Refused: the report holds the fit tests made up to the refusal.
     }
     fit_tests += report.FitTests;
   }
@@ -184,8 +184,7 @@ void ReportFitTestCost(const char* self, const std::vector<NamedList>& lists, co
                   static_cast<double>(instructions) / static_cast<double>(fit_tests), instructions,
                   fit_tests);
     else
-      std::printf("  %-28s not measured (refused, or callgrind failed: %s.err)\n", list.name.c_str(),
-                  base.c_str());
+      std::printf("  %-28s not measured (callgrind failed: %s.err)\n", list.name.c_str(), base.c_str());
     std::remove((base + ".out").c_str());
     std::remove((base + ".txt").c_str());
   }

@@ -163,12 +163,19 @@ class Repair {
     const int o = line.key / cells_;
     int placed_only = 0;
     int state = WordAutomaton::kStart;
-    int last_fill = -1;
     for (int p = 0, cell = line.start; p < line.length; ++p, cell += line.stride) {
-      if (g_.kinds[static_cast<size_t>(cell)] != CellKind::kPlaced) last_fill = p;
       state = ac_.Step(state, g_.letters[static_cast<size_t>(cell)]);
-      for (int m = ac_.FirstMatch(state); m >= 0; m = ac_.NextMatch(m)) {
-        const int len = ac_.Depth(m);
+      int m = ac_.FirstMatch(state);
+      if (m < 0) continue;
+      // Matches are rare: only then look at which cells hold fill letters.
+      int last_fill = -1;
+      for (int k = p, c = cell; k > p - ac_.Length(m); --k, c -= line.stride)
+        if (g_.kinds[static_cast<size_t>(c)] != CellKind::kPlaced) {
+          last_fill = k;
+          break;
+        }
+      for (; m >= 0; m = ac_.NextMatch(m)) {
+        const int len = ac_.Length(m);
         if (len == 1 && o != 0) break;
         const int first = p - len + 1;
         if (last_fill >= first) {
@@ -199,7 +206,7 @@ class Repair {
         for (int j = p;;) {
           // Matches ending at j cover p when they are at least j - p + 1 long.
           for (int m = ac_.FirstMatch(state); m >= 0; m = ac_.NextMatch(m)) {
-            const int len = ac_.Depth(m);
+            const int len = ac_.Length(m);
             if (len < j - p + 1 || (len == 1 && o != 0)) break;
             count += ac_.Weight(m);
           }

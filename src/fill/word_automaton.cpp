@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
 namespace gq {
 
@@ -18,7 +17,12 @@ struct Trie {
   std::vector<int> symbol{0};  // of the edge into the state
   std::vector<int> first_child{-1};
   std::vector<int> next_sibling{-1};
-  std::vector<bool> word_end{false};  // a listed word, read forwards, ends here
+  std::vector<char> word_end{false};  // a listed word, read forwards, ends here
+
+  explicit Trie(size_t most) {
+    for (auto* v : {&depth, &weight, &symbol, &first_child, &next_sibling}) v->reserve(most);
+    word_end.reserve(most);
+  }
 
   template <typename It>
   int Insert(It begin, It end, const std::array<unsigned char, 256>& symbols) {
@@ -56,12 +60,9 @@ WordAutomaton::WordAutomaton(std::span<const std::string> words) {
     }
   }
 
-  if (letters + 1 > 0xffff) throw std::length_error("too many letters for the word automaton");
-
   // A match counts once for each distinct listed word it spells: the word itself, and the
   // reverse of a listed word that is no palindrome.
-  Trie trie;
-  trie.depth.reserve(letters + 1);
+  Trie trie(letters + 1);
   for (const std::string& w : words) {
     if (w.empty()) continue;
     const int end = trie.Insert(w.begin(), w.end(), symbol_);
@@ -74,34 +75,36 @@ WordAutomaton::WordAutomaton(std::span<const std::string> words) {
   }
 
   const size_t states = trie.depth.size();
+  const size_t width = symbols_ + 2;
+  auto row_of = [width](size_t state) { return static_cast<std::int32_t>(state * width); };
   depth_ = std::move(trie.depth);
   weight_ = std::move(trie.weight);
-  next_ = std::make_unique_for_overwrite<std::uint16_t[]>(states * symbols_);
-  first_match_.assign(states, -1);
+  next_ = std::make_unique_for_overwrite<std::int32_t[]>(states * width);
   match_link_.assign(states, -1);
-  std::vector<int> failure(states, kStart);
+  std::vector<int> failure(states, 0);
   std::vector<int> queue;
   queue.reserve(states);
-  queue.push_back(kStart);
+  queue.push_back(0);
   std::fill(next_.get(), next_.get() + symbols_, kStart);
   for (size_t head = 0; head < queue.size(); ++head) {
     const auto s = static_cast<size_t>(queue[head]);
-    std::uint16_t* row = next_.get() + s * symbols_;
-    if (s != kStart) {
+    std::int32_t* row = next_.get() + s * width;
+    if (s != 0) {
       const auto f = static_cast<size_t>(failure[s]);
-      std::memcpy(row, next_.get() + f * symbols_, symbols_ * sizeof(std::uint16_t));
+      std::memcpy(row, next_.get() + f * width, symbols_ * sizeof(std::int32_t));
       match_link_[s] = weight_[f] > 0 ? static_cast<int>(f) : match_link_[f];
     }
-    first_match_[s] = weight_[s] > 0 ? static_cast<int>(s) : match_link_[s];
+    row[symbols_] = weight_[s] > 0 ? static_cast<int>(s) : match_link_[s];
+    row[symbols_ + 1] = depth_[s];
     for (int c = trie.first_child[s]; c >= 0; c = trie.next_sibling[static_cast<size_t>(c)]) {
       const auto sym = static_cast<size_t>(trie.symbol[static_cast<size_t>(c)]);
       // The failure of a child is where the parent's failure goes on the same character;
       // for the start's children that is the start. Read before the row is overlaid.
-      failure[static_cast<size_t>(c)] = s == kStart ? kStart : row[sym];
+      failure[static_cast<size_t>(c)] = s == 0 ? 0 : static_cast<int>(static_cast<size_t>(row[sym]) / width);
       queue.push_back(c);
     }
     for (int c = trie.first_child[s]; c >= 0; c = trie.next_sibling[static_cast<size_t>(c)])
-      row[trie.symbol[static_cast<size_t>(c)]] = static_cast<std::uint16_t>(c);
+      row[trie.symbol[static_cast<size_t>(c)]] = row_of(static_cast<size_t>(c));
   }
 }
 

@@ -17,23 +17,24 @@ class WordAutomaton {
   // both, a palindrome once).
   explicit WordAutomaton(std::span<const std::string> words);
 
+  // A state is the offset of its row in the transition table; the start's row comes first.
   static constexpr int kStart = 0;
 
   // The state after reading `c` in `state`. A character that no word holds leads back to
   // the start.
   int Step(int state, char c) const {
-    return next_[static_cast<size_t>(state) * symbols_ + symbol_[static_cast<unsigned char>(c)]];
+    return static_cast<int>(next_[static_cast<size_t>(state) + symbol_[static_cast<unsigned char>(c)]]);
   }
 
   // The length of the longest pattern prefix that the text read so far ends with: no match
   // ending later can begin further back than this.
-  int Depth(int state) const { return depth_[static_cast<size_t>(state)]; }
+  int Depth(int state) const { return static_cast<int>(next_[static_cast<size_t>(state) + symbols_ + 1]); }
 
   // The patterns that end where `state` was reached, longest first: start at
-  // FirstMatch(state) and follow NextMatch until -1; each is a state whose Depth is the
-  // pattern's length and whose Weight is its weight.
-  int FirstMatch(int state) const { return first_match_[static_cast<size_t>(state)]; }
+  // FirstMatch(state) and follow NextMatch until -1; each match has a Length and a Weight.
+  int FirstMatch(int state) const { return static_cast<int>(next_[static_cast<size_t>(state) + symbols_]); }
   int NextMatch(int match) const { return match_link_[static_cast<size_t>(match)]; }
+  int Length(int match) const { return depth_[static_cast<size_t>(match)]; }
   int Weight(int match) const { return weight_[static_cast<size_t>(match)]; }
 
   int LongestPattern() const { return longest_; }
@@ -41,12 +42,14 @@ class WordAutomaton {
  private:
   std::array<unsigned char, 256> symbol_{};  // 0 for every character of no word
   size_t symbols_ = 1;
-  // state * symbols_ + symbol; 16 bits hold every state of 201 words of 78 letters each way.
-  std::unique_ptr<std::uint16_t[]> next_;
-  std::vector<int> depth_;        // by state
-  std::vector<int> weight_;       // of the pattern ending exactly at the state, 0 for none
-  std::vector<int> first_match_;  // the state itself when a pattern ends there, else match_link_
-  std::vector<int> match_link_;   // the nearest shorter suffix state where a pattern ends, or -1
+  // One row per state: the next state for each symbol, then the state's first match (as
+  // FirstMatch gives it) and its depth. Rows hold offsets, so that reading a character is
+  // an addition and a load.
+  std::unique_ptr<std::int32_t[]> next_;
+  // By state number (the order states were made in), which is what a match is:
+  std::vector<int> depth_;
+  std::vector<int> weight_;      // of the pattern ending exactly at the state, 0 for none
+  std::vector<int> match_link_;  // the nearest shorter suffix state where a pattern ends, or -1
   int longest_ = 0;
 };
 

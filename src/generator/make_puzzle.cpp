@@ -193,6 +193,8 @@ void MakePuzzle(App& app, GenerationReport* report) {
   ClearLetters(gen);
 
   if (!PlaceAllWords(app, gen, n)) {
+    // The word that could not be placed made its fit tests too.
+    if (report != nullptr) report->FitTests = gen.FitTests + static_cast<long long>(gen.FitTestCount);
     ShowRowLimitRefusal(app);
     st.PuzzleRefused = 1;
     return;
