@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "fill/fill_repair.h"
 #include "shell/state.h"
 
 namespace gq {
@@ -39,6 +41,11 @@ struct GeneratorState {
   int DirectionCode = 0;  // 0..3, set when a word is written
   int Crossed = 0;
 
+  // Every word written, in the grid as it then was; the fill repair needs to know which
+  // runs of letters are placed words.
+  std::vector<Placement> Placed;
+  long long FitTests = 0;  // over all words of the generation
+
   // A byte copy of CellLetter (0 for a free cell) that the fit test reads: it fits in the
   // first-level cache where the grid of strings does not. Placement writes both.
   // Cell (column, row) is at column * (kMaxRow + 1) + row.
@@ -48,7 +55,7 @@ struct GeneratorState {
   // thousands of times per puzzle, and nearly every try either clashes with a placed letter
   // or meets none: the masks take it straight to the taken cells of its path, so free cells
   // are never read. Written together with Letters (PutLetter), rebuilt with it (LoadLetters).
-  std::array<LineBits, kMaxRow + 1> RowCells{};             // by row: bit = column
+  std::array<std::uint64_t, kMaxRow + 1> RowCells{};        // by row: bit = column
   std::array<LineBits, kMaxCol + 1> ColCells{};             // by column: bit = row
   std::array<LineBits, kMaxCol + kMaxRow + 1> DownRight{};  // by column - row + kMaxRow: bit = row
   std::array<LineBits, kMaxCol + kMaxRow + 1> DownLeft{};   // by column + row: bit = row

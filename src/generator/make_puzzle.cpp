@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "fill/fill_repair.h"
+#include "generator/fit_test.h"
 #include "generator/generator_state.h"
 #include "generator/grid_size.h"
 #include "generator/growth.h"
@@ -73,29 +76,68 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
   auto settle = [&] {
     if (current == 1) stored.swap(turned);
   };
+  // The tries run on copies of the working values, which go back into gen when the word
+  // is placed or the grid grows.
+  fit::Tries tries = TriesNow(st, gen);
+  int direction = gen.CurrentDirection;
+  int attempts = 0;
+  int growth_at = 2 * st.GridRows * st.GridCols;
   for (;;) {
     // One attempt: the word as it stands, then reversed.
-    TryLetters(app, gen, gen.CurrentDirection, orientation[current]);
-    current ^= 1;
-    if (gen.PlaceFailed == 1) {
-      TryLetters(app, gen, gen.CurrentDirection, orientation[current]);
-      current ^= 1;
-    }
-    gen.AttemptCount += 1;
-
-    if (gen.PlaceFailed == 0) {
-      gen.DirectionUsed[static_cast<size_t>(gen.CurrentDirection)] = 1;
+    const bool placed = Attempt(app, gen, tries, direction, orientation, current);
+    attempts += 1;
+    if (placed) {
+      gen.FitTestCount = tries.fit_tests;
+      gen.CurrentDirection = direction;
+      gen.AttemptCount = attempts;
+      gen.PlaceFailed = 0;
+      gen.FitTests += static_cast<long long>(gen.FitTestCount);
+      gen.DirectionUsed[static_cast<size_t>(direction)] = 1;
       settle();
       return true;
     }
     // The first word always goes in (an empty grid at least as high as the word), so
     // only later words grow the grid.
-    if (i != 1 && gen.AttemptCount == 2 * st.GridRows * st.GridCols && !GrowGrid(st, gen)) {
-      settle();
-      return false;
+    if (i != 1 && attempts == growth_at) {
+      gen.FitTestCount = tries.fit_tests;
+      gen.AttemptCount = attempts;
+      gen.PlaceFailed = 1;
+      if (!GrowGrid(st, gen)) {
+        settle();
+        return false;
+      }
+      tries = TriesNow(st, gen);
+      attempts = gen.AttemptCount;
+      growth_at = 2 * st.GridRows * st.GridCols;
     }
-    if (!fixed_direction) gen.CurrentDirection = gen.CurrentDirection % 4 + 1;
+    if (!fixed_direction) direction = direction % 4 + 1;
   }
+}
+
+// Kept out of line so that the benchmark's instruction count can be taken over the
+// placement alone.
+[[gnu::noinline]] bool PlaceAllWords(App& app, GeneratorState& gen, int n) {
+  for (int i = 1; i <= n; ++i)
+    if (!PlaceWord(app, gen, i)) return false;
+  return true;
+}
+
+// The placements as they lie after trimming, which shifted every letter left and up by the
+// empty leading columns and rows: those before the leftmost and the topmost placed letter.
+std::vector<Placement> TrimmedPlacements(const GeneratorState& gen) {
+  std::vector<Placement> placed = gen.Placed;
+  int first_col = kMaxCol + 1;
+  int first_row = kMaxRow + 1;
+  for (const Placement& p : placed) {
+    const int other_end = p.code == 3 ? p.col - (p.length - 1) : p.col;
+    first_col = std::min(first_col, other_end);
+    first_row = std::min(first_row, p.row);
+  }
+  for (Placement& p : placed) {
+    p.col -= first_col - 1;
+    p.row -= first_row - 1;
+  }
+  return placed;
 }
 
 // A list that cannot reach the placement: nothing of the puzzle changes.
@@ -106,7 +148,7 @@ void RefuseList(App& app, const std::string& reason) {
 
 }  // namespace
 
-void MakePuzzle(App& app) {
+void MakePuzzle(App& app, GenerationReport* report) {
   PuzzleState& st = app.st;
   st.WordCount -= 1;
   const int n = st.WordCount;
@@ -150,17 +192,24 @@ void MakePuzzle(App& app) {
   st.ClearGrids();
   ClearLetters(gen);
 
-  for (int i = 1; i <= n; ++i) {
-    if (!PlaceWord(app, gen, i)) {
-      ShowRowLimitRefusal(app);
-      st.PuzzleRefused = 1;
-      return;
-    }
+  if (!PlaceAllWords(app, gen, n)) {
+    // The word that could not be placed made its fit tests too.
+    if (report != nullptr) report->FitTests = gen.FitTests + static_cast<long long>(gen.FitTestCount);
+    ShowRowLimitRefusal(app);
+    st.PuzzleRefused = 1;
+    return;
   }
 
   TrimGrid(app);
   BuildSolutionLines(app);
   BuildPuzzleLines(app);
+  // No listed word may be found a second time through the fill; a puzzle whose fill
+  // spells none keeps its lines as drawn.
+  const FillReport fill = RepairPuzzleFill(app, TrimmedPlacements(gen));
+  if (report != nullptr) {
+    report->FitTests = gen.FitTests;
+    report->Fill = fill;
+  }
   SortWordList(app);
   st.PuzzlePresent = 1;
   st.PuzzleSaved = 0;

@@ -10,43 +10,68 @@
 
 namespace gq {
 
+// Values are handed out from a block the source makes ready (Refill); taking the next one
+// is an inline pointer step, not a virtual call: the generator draws hundreds of thousands
+// of values per puzzle.
 class UniformSource {
  public:
+  UniformSource() = default;
+  // The block pointers point into the source itself.
+  UniformSource(const UniformSource&) = delete;
+  UniformSource& operator=(const UniformSource&) = delete;
   virtual ~UniformSource() = default;
   // Next single-precision value r with 0 <= r < 1.
-  virtual float Next() = 0;
+  float Next() {
+    if (next_ == end_) Refill();
+    return *next_++;
+  }
+  // The next two values, in order: one check of the block for both.
+  void NextTwo(float& first, float& second) {
+    if (end_ - next_ >= 2) {
+      first = next_[0];
+      second = next_[1];
+      next_ += 2;
+      return;
+    }
+    first = Next();
+    second = Next();
+  }
+
+ protected:
+  // Makes at least one further value ready: points next_ and end_ at the new block.
+  virtual void Refill() = 0;
+  const float* next_ = nullptr;
+  const float* end_ = nullptr;
 };
 
 // A seeded engine; the program seeds it from the time of day, tests from a constant.
 // The values are those of std::mt19937 with the same seed, each cut to 24 bits; they are
-// made a block at a time (the generator draws hundreds of thousands per puzzle).
+// made a block at a time.
 class SeededSource : public UniformSource {
  public:
   explicit SeededSource(std::uint32_t seed);
-  float Next() override {
-    if (next_ == kStateSize) Refill();
-    return values_[next_++];
-  }
+
+ protected:
+  void Refill() override;
 
  private:
   static constexpr std::size_t kStateSize = 624;
-  void Refill();
 
   std::array<std::uint32_t, kStateSize> state_{};
   std::array<float, kStateSize> values_{};
-  std::size_t next_ = kStateSize;
 };
 
 // Replays given values, to reproduce an exact sequence of draws.
 class ScriptedSource : public UniformSource {
  public:
-  explicit ScriptedSource(std::vector<float> values) : values_(std::move(values)) {}
-  float Next() override;
-  std::size_t Used() const { return next_; }
+  explicit ScriptedSource(std::vector<float> values);
+  std::size_t Used() const { return static_cast<std::size_t>(next_ - values_.data()); }
+
+ protected:
+  void Refill() override;
 
  private:
   std::vector<float> values_;
-  std::size_t next_ = 0;
 };
 
 // 0 for n = 0 (nothing drawn), else r * n + 1 cut toward zero, formed in extended precision.

@@ -19,20 +19,26 @@ namespace gq::test {
 inline float Pick(int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); }
 
 // A source that calls a hook before every draw (to look at the screen mid-generation) and
-// counts the draws, taking its values from a seeded engine.
+// counts the draws, taking its values from a seeded engine. Its blocks are one value long,
+// so that every draw passes through Refill.
 class WatchedSource : public UniformSource {
  public:
   explicit WatchedSource(std::uint32_t seed) : inner_(seed) {}
-  float Next() override {
-    ++draws_;
-    if (hook) hook();
-    return inner_.Next();
-  }
   long long Draws() const { return draws_; }
   std::function<void()> hook;
 
+ protected:
+  void Refill() override {
+    ++draws_;
+    if (hook) hook();
+    value_ = inner_.Next();
+    next_ = &value_;
+    end_ = &value_ + 1;
+  }
+
  private:
   SeededSource inner_;
+  float value_ = 0.0f;
   long long draws_ = 0;
 };
 

@@ -72,8 +72,8 @@ struct GoldenCase {
   const char* name;
   std::vector<std::string> words;
   std::uint32_t seed;
-  int cols, rows;  // after trimming, or as refused
-  long long draws;
+  int cols, rows;   // after trimming, or as refused
+  long long draws;  // by the placement and the fill, not counting the fill repair
   std::uint64_t digest;
 };
 
@@ -87,11 +87,13 @@ TEST_P(PlacementGolden, GivesTheRecordedPuzzle) {
   test::GenApp g(source);
   test::HandOver(g.app.st, c.words);
   g.keys.Press("X");  // answers the refusal screen, if the list is refused
-  MakePuzzle(g.app);
+  GenerationReport report;
+  MakePuzzle(g.app, &report);
   const PuzzleState& st = g.app.st;
   EXPECT_EQ(st.GridCols, c.cols);
   EXPECT_EQ(st.GridRows, c.rows);
-  EXPECT_EQ(source.Draws(), c.draws);
+  // The repair draws once for every letter it replaces, after everything else.
+  EXPECT_EQ(source.Draws() - report.Fill.redraws, c.draws);
   EXPECT_EQ(Hex(Digest(st)), Hex(c.digest));
 }
 

@@ -1,0 +1,283 @@
+// Fill repair: one automaton over the grid words and their reverses finds every occurrence
+// along the lines of the four orientations (the reverses stand for the other four reading
+// directions); fill cells of accidental ones are drawn anew, cell by cell, and only the
+// lines through changed cells are searched again.
+#include "fill/fill_repair.h"
+
+#include <algorithm>
+#include <array>
+
+#include "fill/word_automaton.h"
+#include "shell/app.h"
+#include "shell/random_source.h"
+
+namespace gq {
+
+namespace {
+
+constexpr int kLetters = 26;
+
+// One line of the grid in one orientation: its cells are start + k * stride, k < length.
+struct Line {
+  int key;  // orientation * cells + first cell: names the line
+  int start;
+  int stride;
+  int length;
+};
+
+// An accidental occurrence through a fill cell: positions first..last of a line.
+struct Occurrence {
+  int line_key;
+  int first;
+  int last;
+  int weight;
+};
+
+class Repair {
+ public:
+  Repair(FillGrid& grid, const WordAutomaton& automaton, const std::vector<Placement>& placements)
+      : g_(grid), ac_(automaton), cells_(grid.cols * grid.rows) {
+    // How far along its line each cell's placements reach: an occurrence that begins at a
+    // cell and ends no further is part of a placed word.
+    reach_.assign(static_cast<size_t>(4 * cells_), -1);
+    for (const Placement& p : placements) {
+      int pos = 0;
+      const Line line = LineThrough(p.code, p.col, p.row, pos);
+      const int last = pos + p.length - 1;
+      for (int k = pos; k <= last; ++k) {
+        int& r = reach_[static_cast<size_t>(p.code * cells_ + line.start + k * line.stride)];
+        r = std::max(r, last);
+      }
+    }
+  }
+
+  // Searches every line; returns the occurrences made of placed letters only.
+  int ScanAll() {
+    int placed_only = 0;
+    int pos = 0;
+    for (int row = 1; row <= g_.rows; ++row) placed_only += Scan(LineThrough(0, 1, row, pos), true);
+    for (int col = 1; col <= g_.cols; ++col) placed_only += Scan(LineThrough(1, col, 1, pos), true);
+    for (int row = 1; row <= g_.rows; ++row) placed_only += Scan(LineThrough(2, 1, row, pos), true);
+    for (int col = 2; col <= g_.cols; ++col) placed_only += Scan(LineThrough(2, col, 1, pos), true);
+    for (int col = 1; col <= g_.cols; ++col) placed_only += Scan(LineThrough(3, col, 1, pos), true);
+    for (int row = 2; row <= g_.rows; ++row) placed_only += Scan(LineThrough(3, g_.cols, row, pos), true);
+    return placed_only;
+  }
+
+  int Remaining() const {
+    int total = 0;
+    for (const Occurrence& occ : found_) total += occ.weight;
+    return total;
+  }
+
+  // One pass over the fill cells of the occurrences found, in reading order; returns how
+  // many letters were drawn anew. The lines through them are searched again.
+  int Round(UniformSource& random) {
+    std::vector<int> cells;
+    for (const Occurrence& occ : found_) {
+      const Line line = LineByKey(occ.line_key);
+      for (int k = occ.first; k <= occ.last; ++k) {
+        const int cell = line.start + k * line.stride;
+        if (g_.kinds[static_cast<size_t>(cell)] == CellKind::kFill) cells.push_back(cell);
+      }
+    }
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+
+    std::vector<int> dirty;  // line keys
+    int redraws = 0;
+    for (int cell : cells) {
+      char& letter = g_.letters[static_cast<size_t>(cell)];
+      std::array<int, kLetters> through{};
+      ThroughCounts(cell, through);
+      const int now = through[static_cast<size_t>(letter - 'A')];
+      const int fewest = *std::min_element(through.begin(), through.end());
+      if (now == 0 || fewest >= now) continue;
+      const int choices = static_cast<int>(std::count(through.begin(), through.end(), fewest));
+      int pick = RandomUpTo(random, choices);
+      for (int x = 0; x < kLetters; ++x)
+        if (through[static_cast<size_t>(x)] == fewest && --pick == 0) {
+          letter = static_cast<char>('A' + x);
+          break;
+        }
+      ++redraws;
+      int pos = 0;
+      for (int o = 0; o < 4; ++o)
+        dirty.push_back(LineThrough(o, cell % g_.cols + 1, cell / g_.cols + 1, pos).key);
+    }
+    std::sort(dirty.begin(), dirty.end());
+    dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
+    std::erase_if(found_, [&](const Occurrence& occ) {
+      return std::binary_search(dirty.begin(), dirty.end(), occ.line_key);
+    });
+    for (int key : dirty) Scan(LineByKey(key), false);
+    return redraws;
+  }
+
+ private:
+  // The line of orientation o (the direction codes: across, down, down-right, down-left)
+  // through (col, row), and the cell's position `pos` along it.
+  Line LineThrough(int o, int col, int row, int& pos) const {
+    const int cols = g_.cols, rows = g_.rows;
+    int start_col = col, start_row = row, stride = 1, length = cols;
+    switch (o) {
+      case 0:
+        pos = col - 1;
+        start_col = 1;
+        break;
+      case 1:
+        pos = row - 1;
+        start_row = 1;
+        stride = cols;
+        length = rows;
+        break;
+      case 2:
+        pos = std::min(col, row) - 1;
+        start_col = col - pos;
+        start_row = row - pos;
+        stride = cols + 1;
+        length = std::min(cols - start_col, rows - start_row) + 1;
+        break;
+      default:
+        pos = std::min(cols - col, row - 1);
+        start_col = col + pos;
+        start_row = row - pos;
+        stride = cols - 1;
+        length = std::min(start_col - 1, rows - start_row) + 1;
+        break;
+    }
+    const int start = g_.Index(start_col, start_row);
+    return {o * cells_ + start, start, stride, length};
+  }
+
+  Line LineByKey(int key) const {
+    const int start = key % cells_;
+    int pos = 0;
+    return LineThrough(key / cells_, start % g_.cols + 1, start / g_.cols + 1, pos);
+  }
+
+  // Finds the accidental occurrences along one line; returns the number of those made of
+  // placed letters only when `count_placed` is set. A one-letter word is one cell whichever
+  // way it is read, so it is looked for across only.
+  int Scan(const Line& line, bool count_placed) {
+    const int o = line.key / cells_;
+    int placed_only = 0;
+    int state = WordAutomaton::kStart;
+    for (int p = 0, cell = line.start; p < line.length; ++p, cell += line.stride) {
+      state = ac_.Step(state, g_.letters[static_cast<size_t>(cell)]);
+      int m = ac_.FirstMatch(state);
+      if (m < 0) continue;
+      // Matches are rare: only then look at which cells hold fill letters.
+      int last_fill = -1;
+      for (int k = p, c = cell; k > p - ac_.Length(m); --k, c -= line.stride)
+        if (g_.kinds[static_cast<size_t>(c)] != CellKind::kPlaced) {
+          last_fill = k;
+          break;
+        }
+      for (; m >= 0; m = ac_.NextMatch(m)) {
+        const int len = ac_.Length(m);
+        if (len == 1 && o != 0) break;
+        const int first = p - len + 1;
+        if (last_fill >= first) {
+          found_.push_back({line.key, first, p, ac_.Weight(m)});
+        } else if (count_placed && len > 1 &&
+                   reach_[static_cast<size_t>(o * cells_ + line.start + first * line.stride)] < p) {
+          // A one-letter word on a placed letter lies inside the word that put it there.
+          placed_only += ac_.Weight(m);
+        }
+      }
+    }
+    return placed_only;
+  }
+
+  // For each letter A..Z, the occurrences through `cell` if it held that letter.
+  void ThroughCounts(int cell, std::array<int, kLetters>& through) const {
+    const int longest = ac_.LongestPattern();
+    for (int o = 0; o < 4; ++o) {
+      int p = 0;
+      const Line line = LineThrough(o, cell % g_.cols + 1, cell / g_.cols + 1, p);
+      auto letter_at = [&](int k) { return g_.letters[static_cast<size_t>(line.start + k * line.stride)]; };
+      // No occurrence through p begins further back than the longest word.
+      int before = WordAutomaton::kStart;
+      for (int j = std::max(0, p - longest + 1); j < p; ++j) before = ac_.Step(before, letter_at(j));
+      for (int x = 0; x < kLetters; ++x) {
+        int count = 0;
+        int state = ac_.Step(before, static_cast<char>('A' + x));
+        for (int j = p;;) {
+          // Matches ending at j cover p when they are at least j - p + 1 long.
+          for (int m = ac_.FirstMatch(state); m >= 0; m = ac_.NextMatch(m)) {
+            const int len = ac_.Length(m);
+            if (len < j - p + 1 || (len == 1 && o != 0)) break;
+            count += ac_.Weight(m);
+          }
+          // A later match reaches back no further than the depth allows.
+          if (ac_.Depth(state) <= j - p || ++j >= line.length) break;
+          state = ac_.Step(state, letter_at(j));
+        }
+        through[static_cast<size_t>(x)] += count;
+      }
+    }
+  }
+
+  FillGrid& g_;
+  const WordAutomaton& ac_;
+  const int cells_;
+  std::vector<int> reach_;  // by orientation * cells + cell; -1 for none
+  std::vector<Occurrence> found_;
+};
+
+}  // namespace
+
+FillReport RepairFill(FillGrid& grid, std::span<const std::string> words,
+                      const std::vector<Placement>& placements, UniformSource& random) {
+  FillReport report;
+  if (grid.cols < 1 || grid.rows < 1) return report;
+  const WordAutomaton automaton(words);
+  Repair repair(grid, automaton, placements);
+  report.placed_only = repair.ScanAll();
+  report.before = repair.Remaining();
+  // Every redraw lowers the number of occurrences, so the rounds end; the bound only
+  // guards that reasoning.
+  for (int round = 0; round <= report.before; ++round) {
+    if (repair.Remaining() == 0) break;
+    const int redraws = repair.Round(random);
+    if (redraws == 0) break;
+    report.redraws += redraws;
+  }
+  report.after = repair.Remaining();
+  return report;
+}
+
+FillReport RepairPuzzleFill(App& app, const std::vector<Placement>& placements) {
+  PuzzleState& st = app.st;
+  FillGrid grid;
+  grid.cols = st.GridCols;
+  grid.rows = st.GridRows;
+  const auto cells = static_cast<size_t>(grid.cols * grid.rows);
+  grid.letters.resize(cells);
+  grid.kinds.resize(cells);
+  for (int row = 1; row <= grid.rows; ++row)
+    for (int col = 1; col <= grid.cols; ++col) {
+      const auto i = static_cast<size_t>(grid.Index(col, row));
+      const std::string& placed = st.CellLetter[static_cast<size_t>(col)][static_cast<size_t>(row)];
+      if (placed.empty()) {
+        grid.letters[i] = st.PuzzleLines[static_cast<size_t>(row)][static_cast<size_t>(3 * (col - 1))];
+        grid.kinds[i] = CellKind::kFill;
+      } else {
+        grid.letters[i] = placed[0];
+        grid.kinds[i] = CellKind::kPlaced;
+      }
+    }
+  const std::span<const std::string> words(st.GridWords.data() + 1, static_cast<size_t>(st.WordCount));
+  FillReport report = RepairFill(grid, words, placements, app.random);
+  if (report.redraws == 0) return report;
+  for (int row = 1; row <= grid.rows; ++row)
+    for (int col = 1; col <= grid.cols; ++col) {
+      const auto i = static_cast<size_t>(grid.Index(col, row));
+      if (grid.kinds[i] != CellKind::kPlaced)
+        st.PuzzleLines[static_cast<size_t>(row)][static_cast<size_t>(3 * (col - 1))] = grid.letters[i];
+    }
+  return report;
+}
+
+}  // namespace gq

@@ -1,0 +1,57 @@
+// Mending the random fill so that no listed word can be found a second time through it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace gq {
+
+class UniformSource;
+struct App;
+
+// Where a word was written: its first cell (the upper or left end), its direction code
+// 0..3 (across, down, down-right, down-left) and its length.
+struct Placement {
+  int col = 0;
+  int row = 0;
+  int code = 0;
+  int length = 0;
+};
+
+enum class CellKind : unsigned char {
+  kPlaced,  // a letter of a placed word
+  kFill,    // a random fill letter the repair may draw anew
+  kFixed,   // a fill letter that must stay as it is
+};
+
+// The finished grid as the puzzle page shows it: placed letters and fill letters.
+struct FillGrid {
+  int cols = 0;
+  int rows = 0;
+  std::vector<char> letters;  // cell (col, row) at (row - 1) * cols + (col - 1)
+  std::vector<CellKind> kinds;
+  int Index(int col, int row) const { return (row - 1) * cols + (col - 1); }
+};
+
+// Occurrences of listed words, read in any of the eight directions, counted once for each
+// word and set of cells. "Accidental" means not lying along the path of a placed word.
+struct FillReport {
+  int before = 0;       // accidental occurrences through fill cells before the repair
+  int after = 0;        // the same after it (0 unless no letter can break one)
+  int placed_only = 0;  // accidental occurrences made of placed letters only
+  int redraws = 0;      // fill letters drawn anew
+};
+
+// Breaks every accidental occurrence that covers a fill cell by drawing new letters for
+// fill cells (kFill only), choosing each time among the letters that leave the fewest
+// occurrences through the cell. Ends after at most as many redraws as there were
+// occurrences; draws nothing when there is none. `words` are the grid words.
+FillReport RepairFill(FillGrid& grid, std::span<const std::string> words,
+                      const std::vector<Placement>& placements, UniformSource& random);
+
+// RepairFill on a just-built puzzle: the placed letters from CellLetter, the fill letters
+// from PuzzleLines, which get the new letters. `placements` are those of the trimmed grid.
+FillReport RepairPuzzleFill(App& app, const std::vector<Placement>& placements);
+
+}  // namespace gq
