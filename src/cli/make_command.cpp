@@ -128,8 +128,7 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
     const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
     if (type == nullptr) return UsageError(io.err, "make: cannot tell what to write to '" + out + "'");
     // A fresh puzzle's pages hold its answer key, as its printed pages hold the solution.
-    OutputJob job{*cli,          io, out == "-" ? std::filesystem::path() : Resolve(io, out), out, true,
-                  request.paper, {}};
+    OutputJob job = JobFor(*cli, io, out, true, request.paper);
     if (std::string problem = type->write(job); !problem.empty()) {
       Say(io.err, problem);
       status = kExitRefused;

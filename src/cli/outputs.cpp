@@ -81,6 +81,11 @@ bool EndsWithIgnoringCase(const std::string& text, const std::string& ending) {
 
 }  // namespace
 
+OutputJob JobFor(CliApp& cli, Io& io, const std::string& out, bool solution, Paper paper) {
+  return OutputJob{cli,   io, out == "-" ? std::filesystem::path() : Resolve(io, out), out, solution,
+                   paper, {}};
+}
+
 const OutputType* OutputTypeOf(const std::string& out, bool for_print) {
   for (const OutputType& type : kOutputTypes) {
     if (for_print && !type.from_file) continue;

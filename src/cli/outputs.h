@@ -25,6 +25,10 @@ struct OutputJob {
   std::vector<std::string> written;  // set by a writer whose files are not OUT itself (X-1.png, ...)
 };
 
+// The job for OUT as given on the command line: resolved from the working directory,
+// or standard output for "-".
+OutputJob JobFor(CliApp& cli, Io& io, const std::string& out, bool solution, Paper paper);
+
 // Writes the output; returns what went wrong and where, or an empty text.
 using OutputWriter = std::string (*)(OutputJob& job);
 

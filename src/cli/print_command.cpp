@@ -101,7 +101,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     }
     written = ctx.print_file_shown;
   } else if (outputs.empty()) {
-    OutputJob job{*cli, io, ctx.globals.print_file, ctx.print_file_shown, solution, paper, {}};
+    OutputJob job = JobFor(*cli, io, ctx.print_file_shown, solution, paper);
     if (std::string problem = OutputTypeOf(ctx.print_file_shown, true)->write(job); !problem.empty()) {
       Say(io.err, problem);
       return kExitRefused;
@@ -110,8 +110,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   } else {
     for (const std::string& out : outputs) {
       const OutputType* type = OutputTypeOf(out, /*for_print=*/true);
-      OutputJob job{*cli,  io, out == "-" ? std::filesystem::path() : Resolve(io, out), out, solution,
-                    paper, {}};
+      OutputJob job = JobFor(*cli, io, out, solution, paper);
       if (std::string problem = type->write(job); !problem.empty()) {
         Say(io.err, problem);
         status = kExitRefused;
