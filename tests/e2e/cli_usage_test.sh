@@ -93,6 +93,11 @@ expect 1 err "gridquill: no-such-dir/x.prn: PRINTER UNAVAILABLE" -- print --prin
 # Every refusal above left the directory as it was: nothing written, nothing half-made.
 [ "$(listing)" = "$before" ] || fail "a refused command changed the directory: $(diff <(echo "$before") <(listing) | tr '\n' ' ')"
 
+# One output that cannot be written stops none of the others, and fails the run.
+"$GQ_BIN" make -o in-the-way.pdf -o kept.puz -o kept.pdf farm.txt 2>err.log && fail "make with a directory in the way succeeded"
+[ -s kept.puz ] && [ -s kept.pdf ] || fail "the outputs after a failed one were not written"
+[ "$(cat err.log)" = "gridquill: cannot write in-the-way.pdf: it is a directory" ] || fail "failed output: $(cat err.log)"
+
 # Up to 20 bad lines in one run, then how many more there were.
 "$GQ_BIN" make many-bad.txt 2>err.log && fail "a file of bad lines was taken"
 [ "$(wc -l <err.log)" = 21 ] || fail "$(wc -l <err.log) lines reported for 25 bad lines"
