@@ -82,8 +82,9 @@ bool EndsWithIgnoringCase(const std::string& text, const std::string& ending) {
 }  // namespace
 
 OutputJob JobFor(CliApp& cli, Io& io, const std::string& out, bool solution, Paper paper) {
-  return OutputJob{cli,   io, out == "-" ? std::filesystem::path() : Resolve(io, out), out, solution,
-                   paper, {}};
+  OutputJob job{cli, io, {}, out, solution, paper, {}};
+  if (out != "-") job.path = Resolve(io, out);
+  return job;
 }
 
 const OutputType* OutputTypeOf(const std::string& out, bool for_print) {

@@ -83,12 +83,13 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     return kExitRefused;
   }
 
-  // A print file named as a PDF gets the job's pages drawn, as the print dialog writes them.
-  const bool pdf_print_file = PageFormatForPath(ctx.print_file_shown) == PageFormat::Pdf;
+  // A print file named as a page file (.pdf, .svg, .png) gets the job's pages drawn,
+  // written whole, as the full-screen program's print jobs write it.
+  const bool page_print_file = PageFormatForPath(ctx.print_file_shown).has_value();
 
   int status = kExitDone;
   std::string written;
-  if (outputs.empty() && !pdf_print_file) {
+  if (outputs.empty() && !page_print_file) {
     // One send of the whole job: the print file gets the same bytes as from the
     // print dialog, and a failure is reported here instead of on a screen.
     const std::string bytes = PrintJobBytes(*cli, solution);
@@ -106,7 +107,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       Say(io.err, problem);
       return kExitRefused;
     }
-    written = ctx.print_file_shown;
+    AddWritten(written, job, ctx.print_file_shown);
   } else {
     for (const std::string& out : outputs) {
       const OutputType* type = OutputTypeOf(out, /*for_print=*/true);

@@ -105,6 +105,7 @@ TEST(CliPages, PngGivesOnePictureAPage) {
   const std::vector<Case> cases = {
       {{"print", "--solution", "-v", "-o", "X.png", "farm.puz"}, {"X-1.png", "X-2.png"}},
       {{"print", "-v", "-o", "X.png", "farm.puz"}, {"X-1.png"}},
+      {{"print", "-v", "--print-file", "J.png", "--solution", "farm.puz"}, {"J-1.png", "J-2.png"}},
   };
   for (const Case& c : cases) {
     CliRun run;
