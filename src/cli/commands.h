@@ -34,6 +34,7 @@ enum OptionId : int {
   kOptSeed = 256,
   kOptPrintFile,
   kOptSolution,
+  kOptPaper,
 };
 
 }  // namespace gq::cli

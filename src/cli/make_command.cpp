@@ -28,6 +28,7 @@ struct MakeRequest {
   std::optional<std::string> name;
   std::vector<std::string> outputs;
   std::optional<std::uint32_t> seed;
+  Paper paper = Paper::A4;
   bool verbose = false;
   std::string source;  // "-" for standard input
 };
@@ -119,19 +120,22 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
   std::vector<std::string> outputs = request.outputs;
   // An empty name is a name, but ".puz" alone would be a hidden file with no name.
   if (outputs.empty()) outputs.push_back((st.PuzzleName.empty() ? "PUZZLE" : st.PuzzleName) + ".puz");
+  // Every output is tried even when one fails, as tee does: without a seed this puzzle
+  // cannot be made again, so each output that can be written is kept, whole.
   int status = kExitDone;
+  std::string written;
   for (const std::string& out : outputs) {
     const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
     if (type == nullptr) return UsageError(io.err, "make: cannot tell what to write to '" + out + "'");
-    OutputJob job{*cli, io, out == "-" ? std::filesystem::path() : Resolve(io, out), out, true};
+    // A fresh puzzle's pages hold its answer key, as its printed pages hold the solution.
+    OutputJob job = JobFor(*cli, io, out, true, request.paper);
     if (std::string problem = type->write(job); !problem.empty()) {
-      Say(io.err, out + ": " + problem);
+      Say(io.err, problem);
       status = kExitRefused;
     }
+    AddWritten(written, job, out);
   }
   if (status == kExitDone && request.verbose) {
-    std::string written;
-    for (const std::string& out : outputs) written += (written.empty() ? "" : ", ") + out;
     Say(io.err, "made " + st.PuzzleName + ": " + std::to_string(st.WordCount) + " words in " +
                     std::to_string(st.GridCols) + " x " + std::to_string(st.GridRows) + ", written to " +
                     written);
@@ -142,10 +146,11 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
 }  // namespace
 
 int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 5> kOptions = {{
+  static constexpr std::array<OptionDef, 6> kOptions = {{
       {"name", 'n', true, kOptName},
       {"output", 'o', true, kOptOutput},
       {"seed", 0, true, kOptSeed},
+      {"paper", 0, true, kOptPaper},
       {"verbose", 'v', false, kOptVerbose},
       {"help", 'h', false, kOptHelp},
   }};
@@ -178,6 +183,12 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
           return UsageError(
               io.err, "make: option '--seed' needs a whole number from 0 to 4294967295, not '" + value + "'");
         break;
+      case kOptPaper: {
+        const std::optional<Paper> paper = PaperOf(value);
+        if (!paper) return UsageError(io.err, "make: " + PaperProblem(value));
+        request.paper = *paper;
+        break;
+      }
       case kOptVerbose:
         request.verbose = true;
         break;

@@ -1,38 +1,72 @@
-// The output table: the puzzle file, and the printed pages to a file or stdout.
+// The output table: the puzzle file, the printed pages to a file or stdout, and
+// the pages drawn as PDF, SVG or PNG.
 #include "cli/outputs.h"
 
 #include <array>
 #include <ostream>
-#include <vector>
 
 #include "cli/cli.h"
 #include "cli/cli_app.h"
 #include "files/puz_writer.h"
+#include "render/page_files.h"
 
 namespace gq::cli {
 
 namespace {
 
+// What went wrong with OUT, named as the user gave it.
+std::string Problem(const OutputJob& job, const std::string& problem) {
+  return problem.empty() ? problem : job.shown + ": " + problem;
+}
+
 std::string WritePuzzle(OutputJob& job) {
-  return WriteFileSafely(job.cli, job.path, WritePuzzleFile(job.cli.app.st));
+  return Problem(job, WriteFileSafely(job.cli, job.path, WritePuzzleFile(job.cli.app.st)));
 }
 
-std::string WritePages(OutputJob& job) {
-  return WriteFileSafely(job.cli, job.path, PrintJobBytes(job.cli, job.solution));
+std::string WritePrintedPages(OutputJob& job) {
+  return Problem(job, WriteFileSafely(job.cli, job.path, PrintJobBytes(job.cli, job.solution)));
 }
 
-std::string WritePagesOut(OutputJob& job) {
+std::string WritePrintedPagesOut(OutputJob& job) {
   const std::string bytes = PrintJobBytes(job.cli, job.solution);
   job.io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   job.io.out.flush();
-  return job.io.out ? std::string() : "cannot write to standard output";
+  return job.io.out ? std::string() : Problem(job, "cannot write to standard output");
+}
+
+// The renderer names its files by the resolved path; the user wrote OUT relative to
+// the working directory, so its messages say the files the same way.
+std::string AsGiven(const OutputJob& job, std::string text) {
+  std::string resolved = job.path.parent_path().string();
+  if (!resolved.ends_with('/')) resolved += '/';
+  std::string given = std::filesystem::path(job.shown).parent_path().string();
+  if (!given.empty() && !given.ends_with('/')) given += '/';
+  if (resolved == given) return text;
+  for (std::size_t at = text.find(resolved); at != std::string::npos;
+       at = text.find(resolved, at + given.size()))
+    text.replace(at, resolved.size(), given);
+  return text;
+}
+
+// The drawn pages; the renderer's message already says what and where.
+std::string WriteDrawnPages(OutputJob& job) {
+  const PageWriteOutcome outcome =
+      WritePages(job.cli.app.st, {.solution = job.solution, .paper = job.paper}, job.path);
+  if (outcome.status != PageWriteStatus::Ok) return AsGiven(job, outcome.message);
+  if (outcome.written.size() != 1 || outcome.written.front() != job.path)
+    for (const std::filesystem::path& file : outcome.written)
+      job.written.push_back(AsGiven(job, file.string()));
+  return {};
 }
 
 constexpr std::array kOutputTypes = {
-    OutputType{".puz", false, WritePuzzle},
-    OutputType{".prn", true, WritePages},
-    OutputType{".txt", true, WritePages},
-    OutputType{"-", true, WritePagesOut},
+    OutputType{".puz", false, WritePuzzle},       // the puzzle file
+    OutputType{".prn", true, WritePrintedPages},  // the pages for a line printer
+    OutputType{".txt", true, WritePrintedPages},  // the same pages
+    OutputType{".pdf", true, WriteDrawnPages},    // the pages for any printer
+    OutputType{".svg", true, WriteDrawnPages},    // the same, one file a page
+    OutputType{".png", true, WriteDrawnPages},    // the same, one picture a page
+    OutputType{"-", true, WritePrintedPagesOut},  // the line printer's pages on stdout
 };
 
 bool EndsWithIgnoringCase(const std::string& text, const std::string& ending) {
@@ -46,6 +80,12 @@ bool EndsWithIgnoringCase(const std::string& text, const std::string& ending) {
 }
 
 }  // namespace
+
+OutputJob JobFor(CliApp& cli, Io& io, const std::string& out, bool solution, Paper paper) {
+  OutputJob job{cli, io, {}, out, solution, paper, {}};
+  if (out != "-") job.path = Resolve(io, out);
+  return job;
+}
 
 const OutputType* OutputTypeOf(const std::string& out, bool for_print) {
   for (const OutputType& type : kOutputTypes) {
@@ -73,6 +113,27 @@ std::string OutputEndings(bool for_print) {
   }
   if (to_stdout) text += ", or be - for standard output";
   return text;
+}
+
+std::optional<Paper> PaperOf(const std::string& text) {
+  std::string lower = text;
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (lower == "a4") return Paper::A4;
+  if (lower == "letter") return Paper::Letter;
+  return std::nullopt;
+}
+
+std::string PaperProblem(const std::string& text) {
+  return "option '--paper' needs a4 or letter, not '" + text + "'";
+}
+
+void AddWritten(std::string& list, const OutputJob& job, const std::string& out) {
+  if (job.written.empty()) {
+    list += (list.empty() ? "" : ", ") + out;
+    return;
+  }
+  for (const std::string& file : job.written) list += (list.empty() ? "" : ", ") + file;
 }
 
 }  // namespace gq::cli

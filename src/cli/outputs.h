@@ -3,7 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "render/page_layout.h"
 
 namespace gq::cli {
 
@@ -14,12 +18,18 @@ struct Io;
 struct OutputJob {
   CliApp& cli;
   Io& io;
-  std::filesystem::path path;  // resolved; empty for standard output
-  std::string shown;           // the name as given, for messages
-  bool solution = true;        // whether printed pages include the solution page
+  std::filesystem::path path;        // resolved; empty for standard output
+  std::string shown;                 // the name as given, for messages
+  bool solution = true;              // whether printed pages include the solution page
+  Paper paper = Paper::A4;           // the paper of drawn pages
+  std::vector<std::string> written;  // set by a writer whose files are not OUT itself (X-1.png, ...)
 };
 
-// Writes the output; returns what went wrong, or an empty text.
+// The job for OUT as given on the command line: resolved from the working directory,
+// or standard output for "-".
+OutputJob JobFor(CliApp& cli, Io& io, const std::string& out, bool solution, Paper paper);
+
+// Writes the output; returns what went wrong and where, or an empty text.
 using OutputWriter = std::string (*)(OutputJob& job);
 
 struct OutputType {
@@ -33,5 +43,13 @@ const OutputType* OutputTypeOf(const std::string& out, bool for_print);
 
 // The outputs a command takes, for its usage message.
 std::string OutputEndings(bool for_print);
+
+// The paper --paper names: a4 or letter, in any case.
+std::optional<Paper> PaperOf(const std::string& text);
+std::string PaperProblem(const std::string& text);  // the usage error for any other value
+
+// Adds the files a written output made (OUT itself, or its page files) to a list
+// for the -v line.
+void AddWritten(std::string& list, const OutputJob& job, const std::string& out);
 
 }  // namespace gq::cli

@@ -9,6 +9,7 @@
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "output/print_file.h"
+#include "render/page_files.h"
 #include "shell/error_recovery.h"
 
 namespace gq::cli {
@@ -25,10 +26,11 @@ std::string PrinterProblem(Condition condition) {
 }  // namespace
 
 int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 5> kOptions = {{
+  static constexpr std::array<OptionDef, 6> kOptions = {{
       {"solution", 0, false, kOptSolution},
       {"output", 'o', true, kOptOutput},
       {"print-file", 0, true, kOptPrintFile},
+      {"paper", 0, true, kOptPaper},
       {"verbose", 'v', false, kOptVerbose},
       {"help", 'h', false, kOptHelp},
   }};
@@ -38,6 +40,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     return UsageError(io.err, "print: " + error);
   bool solution = false;
   bool verbose = false;
+  Paper paper = Paper::A4;
   std::vector<std::string> outputs;
   for (const auto& [id, value] : parsed.options) {
     switch (id) {
@@ -50,6 +53,12 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       case kOptVerbose:
         verbose = true;
         break;
+      case kOptPaper: {
+        const std::optional<Paper> named = PaperOf(value);
+        if (!named) return UsageError(io.err, "print: " + PaperProblem(value));
+        paper = *named;
+        break;
+      }
       case kOptOutput:
         if (OutputTypeOf(value, /*for_print=*/true) == nullptr)
           return UsageError(io.err,
@@ -74,8 +83,13 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     return kExitRefused;
   }
 
+  // A print file named as a page file (.pdf, .svg, .png) gets the job's pages drawn,
+  // written whole, as the full-screen program's print jobs write it.
+  const bool page_print_file = PageFormatForPath(ctx.print_file_shown).has_value();
+
   int status = kExitDone;
-  if (outputs.empty()) {
+  std::string written;
+  if (outputs.empty() && !page_print_file) {
     // One send of the whole job: the print file gets the same bytes as from the
     // print dialog, and a failure is reported here instead of on a screen.
     const std::string bytes = PrintJobBytes(*cli, solution);
@@ -86,20 +100,26 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       Say(io.err, ctx.print_file_shown + ": " + PrinterProblem(*failed));
       return kExitRefused;
     }
-    outputs.push_back(ctx.print_file_shown);
+    written = ctx.print_file_shown;
+  } else if (outputs.empty()) {
+    OutputJob job = JobFor(*cli, io, ctx.print_file_shown, solution, paper);
+    if (std::string problem = OutputTypeOf(ctx.print_file_shown, true)->write(job); !problem.empty()) {
+      Say(io.err, problem);
+      return kExitRefused;
+    }
+    AddWritten(written, job, ctx.print_file_shown);
   } else {
     for (const std::string& out : outputs) {
       const OutputType* type = OutputTypeOf(out, /*for_print=*/true);
-      OutputJob job{*cli, io, out == "-" ? std::filesystem::path() : Resolve(io, out), out, solution};
+      OutputJob job = JobFor(*cli, io, out, solution, paper);
       if (std::string problem = type->write(job); !problem.empty()) {
-        Say(io.err, out + ": " + problem);
+        Say(io.err, problem);
         status = kExitRefused;
       }
+      AddWritten(written, job, out);
     }
   }
   if (status == kExitDone && verbose) {
-    std::string written;
-    for (const std::string& out : outputs) written += (written.empty() ? "" : ", ") + out;
     Say(io.err,
         "printed " + cli->app.st.PuzzleName + (solution ? " with its solution" : "") + " to " + written);
   }

@@ -25,6 +25,8 @@ printf 'cat\n' >my_words.txt
 # 200 different words of 12 letters: the first grid would need 115 rows.
 for i in $(seq 1 200); do printf 'WORD%08d\n' "$i" | tr 0-9 A-J; done >huge.txt
 "$GQ_BIN" make --seed 1 -o farm.puz farm.txt
+# Directories where pages would go: the page a PDF would be, the second picture of a key.
+mkdir in-the-way.pdf key-2.png
 # Names, sizes and modification times of everything there (hidden files too).
 listing() { find . -mindepth 1 -printf '%p %s %T@\n' | sort; }
 before=$(listing)
@@ -60,8 +62,11 @@ expect 2 err "gridquill: option '--seed' needs a value" -- --seed
 expect 2 err "gridquill: option '--seed' needs a whole number from 0 to 4294967295, not '-1'" -- --seed -1
 expect 2 err "gridquill: make: option '-o' needs a value" -- make farm.txt -o
 expect 2 err "gridquill: make: unknown option '--solution'" -- make --solution farm.txt
-expect 2 err "gridquill: make: cannot tell what to write to 'farm.doc': OUT must end in .puz, .prn or .txt, or be - for standard output" -- make -o farm.doc farm.txt
-expect 2 err "gridquill: print: cannot tell what to write to 'x.puz': OUT must end in .prn or .txt, or be - for standard output" -- print -o x.puz farm.puz
+expect 2 err "gridquill: make: cannot tell what to write to 'farm.doc': OUT must end in .puz, .prn, .txt, .pdf, .svg or .png, or be - for standard output" -- make -o farm.doc farm.txt
+expect 2 err "gridquill: print: cannot tell what to write to 'x.puz': OUT must end in .prn, .txt, .pdf, .svg or .png, or be - for standard output" -- print -o x.puz farm.puz
+expect 2 err "gridquill: make: option '--paper' needs a4 or letter, not 'b5'" -- make --paper b5 -o x.pdf farm.txt
+expect 2 err "gridquill: print: option '--paper' needs a4 or letter, not 'a4 '" -- print --paper 'a4 ' -o x.pdf farm.puz
+expect 2 err "gridquill: print: option '--paper' needs a value" -- print farm.puz --paper
 expect 2 err "gridquill: make: the name 'A/B' holds '/': a name takes letters, digits, blanks and hyphens" -- make -n a/b farm.txt
 expect 2 err "gridquill: make: one word file at most, not also 'b.txt'" -- make a.txt b.txt
 expect 2 err "gridquill: show: no puzzle file given" -- show
@@ -79,11 +84,19 @@ expect 1 err "gridquill: too-many.txt:202: a 202nd word: a puzzle takes at most 
 expect 1 err "gridquill: my_words.txt: the name 'MY_WORDS' holds '_': a name takes letters, digits, blanks and hyphens; give one with -n" -- make my_words.txt
 expect 1 err "gridquill: huge.txt: THE PROGRAM MAXIMUM OF 101 PUZZLE LINES HAS BEEN REACHED. (the grid would need 100 rows or more)" -- make huge.txt
 expect 1 err "gridquill: no-such-dir/x.puz: a disk error" -- make -o no-such-dir/x.puz farm.txt
+expect 1 err "gridquill: cannot write in-the-way.pdf: it is a directory" -- make -o in-the-way.pdf farm.txt
+expect 1 err "gridquill: cannot write ./key-2.png: it is a directory" -- print --solution -o ./key.png farm.puz
+expect 1 err "gridquill: cannot write no-such-dir/x-1.svg: No such file or directory" -- print -o no-such-dir/x.svg farm.puz
 expect 1 err "gridquill: /dev/full: PRINTER OUT OF PAPER" -- print --print-file /dev/full farm.puz
 expect 1 err "gridquill: no-such-dir/x.prn: PRINTER UNAVAILABLE" -- print --print-file no-such-dir/x.prn farm.puz
 
 # Every refusal above left the directory as it was: nothing written, nothing half-made.
 [ "$(listing)" = "$before" ] || fail "a refused command changed the directory: $(diff <(echo "$before") <(listing) | tr '\n' ' ')"
+
+# One output that cannot be written stops none of the others, and fails the run.
+"$GQ_BIN" make -o in-the-way.pdf -o kept.puz -o kept.pdf farm.txt 2>err.log && fail "make with a directory in the way succeeded"
+[ -s kept.puz ] && [ -s kept.pdf ] || fail "the outputs after a failed one were not written"
+[ "$(cat err.log)" = "gridquill: cannot write in-the-way.pdf: it is a directory" ] || fail "failed output: $(cat err.log)"
 
 # Up to 20 bad lines in one run, then how many more there were.
 "$GQ_BIN" make many-bad.txt 2>err.log && fail "a file of bad lines was taken"

@@ -17,6 +17,7 @@
 #include "render/page_layout.h"
 #include "render/placed_words.h"
 #include "render_fixture.h"
+#include "support/command_output.h"
 #include "support/test_app.h"
 
 namespace gq {
@@ -218,30 +219,19 @@ TEST(PagePlan, PaperSizesOfThePngPages) {
   EXPECT_EQ(std::make_pair(letter.width(), letter.height()), std::make_pair(1275, 1650));  // 8.5 x 11 in
 }
 
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
-
 std::string WithoutBlanks(std::string s) {
   s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
   return s;
 }
 
 TEST(PdfText, PuzzlePageGivesTheGridRowsAndEveryWord) {
-  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+  if (!test::HasCommand("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   auto made = test::MakeFrom("GARDEN BIRDS", test::GardenBirds(), 2024);
   const PuzzleState& st = made->st();
   test::TempDir dir;
   const auto path = dir.path() / "birds.pdf";
   ASSERT_EQ(WritePages(st, {}, path).status, PageWriteStatus::Ok);
-  const std::string text = Output("pdftotext -layout " + path.string() + " -");
+  const std::string text = test::CommandOutput("pdftotext -layout " + path.string() + " -");
   std::istringstream lines(text);
   std::vector<std::string> squeezed;
   for (std::string line; std::getline(lines, line);) squeezed.push_back(WithoutBlanks(line));
