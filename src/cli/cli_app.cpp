@@ -56,12 +56,13 @@ std::string PrintJobBytes(CliApp& cli, bool solution) {
   return cli.printer.Stream();
 }
 
-std::string WriteFileSafely(CliApp& cli, const std::filesystem::path& path, const std::string& bytes) {
+std::string WriteFileSafely(CliApp& cli, const std::filesystem::path& path, const std::string& bytes,
+                            bool keep_backup) {
   Disk& disk = DiskOf(cli.app);
   Disk::Save save = disk.BeginSave(path.parent_path(), path.filename().string());
   DiskStatus status = save.Status();
   if (status == DiskStatus::Ok) status = save.Write(bytes);
-  if (status == DiskStatus::Ok) status = save.Commit(/*replace=*/true);
+  if (status == DiskStatus::Ok) status = save.Commit(/*replace=*/true, keep_backup);
   return status == DiskStatus::Ok ? std::string() : WriteProblem(status);
 }
 

@@ -38,7 +38,10 @@ std::string PrintJobBytes(CliApp& cli, bool solution);
 
 // Writes `bytes` to `path` the way a puzzle is saved: a temporary file beside it,
 // flushed to the disk, then renamed over it. Returns what went wrong, or empty.
-std::string WriteFileSafely(CliApp& cli, const std::filesystem::path& path, const std::string& bytes);
+// A puzzle file it replaces is kept as NAME.BAK, as the save command keeps it;
+// pages (keep_backup false) are simply replaced.
+std::string WriteFileSafely(CliApp& cli, const std::filesystem::path& path, const std::string& bytes,
+                            bool keep_backup);
 
 // Reads and checks a puzzle file into the App's state, as the load command does.
 // Returns the message for a missing, unreadable or damaged file, or empty.

@@ -267,7 +267,7 @@ DiskStatus Disk::Save::Write(std::string_view bytes) {
   return DiskStatus::Ok;
 }
 
-DiskStatus Disk::Save::Commit(bool replace) {
+DiskStatus Disk::Save::Commit(bool replace, bool keep_backup) {
   if (status_ != DiskStatus::Ok) return status_;
   int error = disk_.Injected(Step::Sync);
   if (error == 0 && fsync(fd_) != 0) error = errno;
@@ -279,7 +279,7 @@ DiskStatus Disk::Save::Commit(bool replace) {
   if (error == 0 && closed != 0) error = errno;
   if (error != 0) return Fail(WriteStatus(error));
 
-  if (replace && target_exists_) {
+  if (replace && keep_backup && target_exists_) {
     error = KeepBackup();
     if (error != 0) return Fail(CreateStatus(error));
   }

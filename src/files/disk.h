@@ -57,9 +57,10 @@ class Disk {
     // Flushes the file to the disk and puts it in place of the target, then
     // flushes the directory. With replace = true the file it replaces is kept
     // first as NAME.BAK (one per name, replacing the last one), made whole at
-    // once by a link or a rename. With replace = false an existing target makes
-    // it fail with Exists (the rescue never overwrites a file).
-    DiskStatus Commit(bool replace);
+    // once by a link or a rename, unless keep_backup is false (pages written
+    // for the user, which are made again at will). With replace = false an
+    // existing target makes it fail with Exists (the rescue never overwrites a file).
+    DiskStatus Commit(bool replace, bool keep_backup = true);
 
    private:
     friend class Disk;

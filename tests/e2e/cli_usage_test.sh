@@ -112,6 +112,14 @@ expect 1 err "gridquill: no-such-dir/x.prn: PRINTER UNAVAILABLE" -- print --prin
 grep -q '^gridquill: made FARM ANIMALS: 3 words in ' err.log || fail "-v line: $(cat err.log)"
 [ -f "FARM ANIMALS.puz" ] || fail "no NAME.puz for -n 'farm animals'"
 
+# A puzzle file made over another keeps the old one as NAME.BAK, as the save
+# command does; printed pages are simply replaced.
+"$GQ_BIN" make --seed 1 -o again.puz -o again.prn farm.txt
+old_puzzle=$(cat again.puz)
+"$GQ_BIN" make --seed 2 -o again.puz -o again.prn farm.txt
+[ "$(cat again.BAK 2>/dev/null)" = "$old_puzzle" ] || fail "the replaced puzzle file was not kept as again.BAK"
+ls | grep -q 'again.prn.' && fail "replaced pages left a backup: $(ls | grep 'again.prn.')"
+
 # --help and the manual page name the same options.
 help_options=$("$GQ_BIN" --help | grep -oE -- '--[a-z][a-z-]+' | sort -u)
 man_options=$(grep -oE -- '\\-\\-[a-z]([a-z]|\\-)*[a-z]' "$MAN_PAGE" | sed 's/\\//g' | sort -u)
