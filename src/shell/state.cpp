@@ -3,18 +3,29 @@
 
 namespace gq {
 
+namespace {
+
+// Empties every text in place: no temporary to build and assign for each of the
+// grid's cells, which every generation clears.
+template <typename Texts>
+void EmptyAll(Texts& texts) {
+  for (std::string& text : texts) text.clear();
+}
+
+}  // namespace
+
 void PuzzleState::ClearGrids() {
-  for (auto& column : CellLetter) column.fill(std::string());
+  for (auto& column : CellLetter) EmptyAll(column);
   for (auto& column : CellEnds) column.fill(0);
   for (auto& column : CellLinks) column.fill(0);
-  SolutionLetterLines.fill(std::string());
-  PuzzleLines.fill(std::string());
-  SolutionMarkLines.fill(std::string());
+  EmptyAll(SolutionLetterLines);
+  EmptyAll(PuzzleLines);
+  EmptyAll(SolutionMarkLines);
 }
 
 void PuzzleState::ClearWordLists() {
-  WordList.fill(std::string());
-  GridWords.fill(std::string());
+  EmptyAll(WordList);
+  EmptyAll(GridWords);
 }
 
 }  // namespace gq
