@@ -57,6 +57,8 @@ int RunFullScreen(const gq::cli::FullScreenOptions& options) {
   std::unique_ptr<gq::Printer> printer = MakePrinter(options.print_file);
   gq::SeededSource random(options.seed.value_or(gq::TimeOfDaySeed()));
   gq::App app(console, *printer, random, work_dir, PagesDir());
+  app.Directions = options.directions;
+  app.NextMessage = options.message;
   int status = 0;
   std::string report;
   try {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/directions.h"
+
 namespace gq::cli {
 
 // How show marks the placed letters on a terminal: the terminal's own codes to
@@ -39,6 +41,8 @@ struct Io {
 struct FullScreenOptions {
   std::filesystem::path print_file;   // where printed pages go
   std::optional<std::uint32_t> seed;  // a fixed seed instead of the time of day
+  DirectionSet directions;            // the ways words may read, for every puzzle made
+  std::string message;                // a hidden message for the next puzzle created
 };
 
 // Runs the command line `args` (without the program name) and returns the exit

@@ -48,9 +48,9 @@ expect() {
   fi
 }
 
-expect 0 out "Usage: gridquill [--print-file FILE] [--seed N]" -- --help
-expect 0 out "Usage: gridquill [--print-file FILE] [--seed N]" -- -h
-expect 0 out "Usage: gridquill [--print-file FILE] [--seed N]" -- make --help
+expect 0 out "Usage: gridquill [--print-file FILE] [--seed N] [--directions SET] [--message TEXT]" -- --help
+expect 0 out "Usage: gridquill [--print-file FILE] [--seed N] [--directions SET] [--message TEXT]" -- -h
+expect 0 out "Usage: gridquill [--print-file FILE] [--seed N] [--directions SET] [--message TEXT]" -- make --help
 expect 0 out "gridquill 1.0" -- --version
 expect 0 out "gridquill 1.0" -- -V
 expect 2 err "gridquill: unknown option '--colour'" -- --colour
