@@ -39,11 +39,13 @@ fail() {
 # is closed; without a terminal left it does not linger. GQ_LAUNCH, when set,
 # is a command the program is started through (setsid, for one).
 GQ_LAUNCH=${GQ_LAUNCH:-}
+# GQ_ARGS: options for the program, split at blanks.
+GQ_ARGS=${GQ_ARGS:-}
 start_program() {
   cat >"$GQ_DIR/run.sh" <<'WRAP'
 #!/bin/sh
 trap '' HUP
-$GQ_LAUNCH "$GQ_BIN" 2>stderr.txt
+$GQ_LAUNCH "$GQ_BIN" $GQ_ARGS 2>stderr.txt
 status=$?
 stty -a >stty.txt 2>&1
 echo "$status" >status.txt
@@ -52,7 +54,7 @@ echo "PROGRAM ENDED WITH STATUS $status"
 exec sleep 600
 WRAP
   gq_tmux new-session -d -s gq -x 80 -y 25 -c "$GQ_DIR" \
-    "env -i PATH=/usr/bin:/bin HOME=$GQ_DIR LANG=$GQ_LANG TERM=$GQ_TERM GQ_BIN=$GQ_BIN GQ_LAUNCH='$GQ_LAUNCH' sh ./run.sh"
+    "env -i PATH=/usr/bin:/bin HOME=$GQ_DIR LANG=$GQ_LANG TERM=$GQ_TERM GQ_BIN=$GQ_BIN GQ_LAUNCH='$GQ_LAUNCH' GQ_ARGS='$GQ_ARGS' sh ./run.sh"
   gq_tmux set-option -t gq status off >/dev/null
   wait_for_pid
 }
