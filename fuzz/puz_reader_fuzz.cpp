@@ -17,7 +17,7 @@ bool SamePersistentFields(const gq::PuzzleState& a, const gq::PuzzleState& b) {
          a.GridRows == b.GridRows && a.WordList == b.WordList && a.GridWords == b.GridWords &&
          a.CellLetter == b.CellLetter && a.CellEnds == b.CellEnds && a.CellLinks == b.CellLinks &&
          a.SolutionLetterLines == b.SolutionLetterLines && a.PuzzleLines == b.PuzzleLines &&
-         a.SolutionMarkLines == b.SolutionMarkLines;
+         a.SolutionMarkLines == b.SolutionMarkLines && a.HiddenMessage == b.HiddenMessage;
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ std::filesystem::path PagesDir() {
 
 // A print file named .pdf (or .svg, .png) gets the drawn pages of each print
 // job; any other print file gets the line printer's stream.
-std::unique_ptr<gq::Printer> MakePrinter(const std::filesystem::path& print_file) {
-  if (gq::PageFormatForPath(print_file)) return std::make_unique<gq::PagePrinter>(print_file);
+std::unique_ptr<gq::Printer> MakePrinter(const std::filesystem::path& print_file, gq::Paper paper) {
+  if (gq::PageFormatForPath(print_file)) return std::make_unique<gq::PagePrinter>(print_file, paper);
   return std::make_unique<gq::PrintFile>(print_file);
 }
 
@@ -54,9 +54,11 @@ int RunFullScreen(const gq::cli::FullScreenOptions& options) {
   }
   gq::Terminal& terminal = *started;
   gq::Console console(terminal);
-  std::unique_ptr<gq::Printer> printer = MakePrinter(options.print_file);
+  std::unique_ptr<gq::Printer> printer = MakePrinter(options.print_file, options.paper);
   gq::SeededSource random(options.seed.value_or(gq::TimeOfDaySeed()));
   gq::App app(console, *printer, random, work_dir, PagesDir());
+  app.Directions = options.directions;
+  app.NextMessage = options.message;
   int status = 0;
   std::string report;
   try {

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "render/page_layout.h"
+#include "shell/directions.h"
+
 namespace gq::cli {
 
 // How show marks the placed letters on a terminal: the terminal's own codes to
@@ -39,6 +42,9 @@ struct Io {
 struct FullScreenOptions {
   std::filesystem::path print_file;   // where printed pages go
   std::optional<std::uint32_t> seed;  // a fixed seed instead of the time of day
+  DirectionSet directions;            // the ways words may read, for every puzzle made
+  std::string message;                // a hidden message for the next puzzle created
+  Paper paper = Paper::A4;            // of the pages drawn for a page print file
 };
 
 // Runs the command line `args` (without the program name) and returns the exit

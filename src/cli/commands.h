@@ -35,6 +35,13 @@ enum OptionId : int {
   kOptPrintFile,
   kOptSolution,
   kOptPaper,
+  kOptDirections,
+  kOptMessage,
 };
+
+// --directions SET and --message TEXT, for make and the full-screen program: an empty text
+// when the value is good (and stored), else the usage error's first line.
+std::string TakeDirections(const std::string& value, DirectionSet& directions);
+std::string TakeMessage(const std::string& value, std::string& message);
 
 }  // namespace gq::cli

@@ -8,8 +8,10 @@
 #include "cli/cli.h"
 #include "cli/cli_app.h"
 #include "cli/commands.h"
+#include "cli/outputs.h"
 #include "cli/report.h"
 #include "cli/usage.h"
+#include "shell/hidden_message.h"
 
 namespace gq::cli {
 
@@ -22,19 +24,37 @@ std::optional<std::uint32_t> ParseSeed(const std::string& text) {
   return value;
 }
 
+std::string TakeDirections(const std::string& value, DirectionSet& directions) {
+  const std::optional<DirectionSet> set = ParseDirections(value);
+  if (!set)
+    return "option '--directions' needs 1, 2, 3 or a comma list of E, S, SE, SW, W, N, NW, NE, not '" +
+           value + "'";
+  directions = *set;
+  return {};
+}
+
+std::string TakeMessage(const std::string& value, std::string& message) {
+  if (std::string problem = MessageProblem(value); !problem.empty()) return "option '--message': " + problem;
+  message = value;
+  return {};
+}
+
 int Main(const std::vector<std::string>& args, Io& io,
          const std::function<int(const FullScreenOptions&)>& full_screen) {
-  static constexpr std::array<OptionDef, 4> kGlobal = {{
+  static constexpr std::array<OptionDef, 7> kGlobal = {{
       {"help", 'h', false, kOptHelp},
       {"version", 'V', false, kOptVersion},
       {"print-file", 0, true, kOptPrintFile},
+      {"paper", 0, true, kOptPaper},
       {"seed", 0, true, kOptSeed},
+      {"directions", 0, true, kOptDirections},
+      {"message", 0, true, kOptMessage},
   }};
   ParsedArguments parsed;
   if (std::string error = ParseArguments(args, kGlobal, /*stop_at_operand=*/true, parsed); !error.empty())
     return UsageError(io.err, error);
 
-  CommandContext ctx{io, FullScreenOptions{io.work_dir / "gridquill.prn", std::nullopt}};
+  CommandContext ctx{io, FullScreenOptions{io.work_dir / "gridquill.prn", std::nullopt, {}, {}}};
   for (const auto& [id, value] : parsed.options) {
     switch (id) {
       case kOptHelp:
@@ -48,11 +68,25 @@ int Main(const std::vector<std::string>& args, Io& io,
         ctx.globals.print_file = Resolve(io, value);
         ctx.print_file_shown = value;
         break;
+      case kOptPaper: {
+        const std::optional<Paper> paper = PaperOf(value);
+        if (!paper) return UsageError(io.err, PaperProblem(value));
+        ctx.globals.paper = *paper;
+        break;
+      }
       case kOptSeed:
         ctx.globals.seed = ParseSeed(value);
         if (!ctx.globals.seed)
           return UsageError(io.err,
                             "option '--seed' needs a whole number from 0 to 4294967295, not '" + value + "'");
+        break;
+      case kOptDirections:
+        if (std::string error = TakeDirections(value, ctx.globals.directions); !error.empty())
+          return UsageError(io.err, error);
+        break;
+      case kOptMessage:
+        if (std::string error = TakeMessage(value, ctx.globals.message); !error.empty())
+          return UsageError(io.err, error);
         break;
     }
   }

@@ -29,6 +29,8 @@ struct MakeRequest {
   std::vector<std::string> outputs;
   std::optional<std::uint32_t> seed;
   Paper paper = Paper::A4;
+  DirectionSet directions;
+  std::string message;
   bool verbose = false;
   std::string source;  // "-" for standard input
 };
@@ -65,6 +67,10 @@ bool ReadSource(CommandContext& ctx, CliApp& cli, const std::string& source, std
     return false;
   }
   return true;
+}
+
+std::string Counted(int n, const std::string& what) {
+  return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
 
 // The generator's refusal, in the words of its screen: the first line of the message.
@@ -111,11 +117,23 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
   }
   if (refused) return kExitRefused;
 
-  MakePuzzle(cli->app);
+  cli->app.Directions = request.directions;
+  st.HiddenMessage = request.message;
+  GenerationReport report;
+  MakePuzzle(cli->app, &report);
+  if (report.refused == Refusal::kMessage) {
+    Say(io.err, shown + ": the message has " + Counted(report.MessageLetters, "letter") +
+                    " but the grid leaves " + Counted(report.FreeCells, "cell") + " free");
+    return kExitRefused;
+  }
   if (st.PuzzleRefused == 1) {
     Say(io.err, shown + ": " + RefusalText(*cli) + " (the grid would need 100 rows or more)");
     return kExitRefused;
   }
+  // The repair may change no message letter, so a listed word they spell again stays.
+  if (report.Fill.fixed_only > 0)
+    Say(io.err, shown + ": warning: the message letters spell a listed word again (" +
+                    Counted(report.Fill.fixed_only, "time") + "), which no fill letter can break");
 
   std::vector<std::string> outputs = request.outputs;
   // An empty name is a name, but ".puz" alone would be a hidden file with no name.
@@ -146,11 +164,13 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
 }  // namespace
 
 int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 6> kOptions = {{
+  static constexpr std::array<OptionDef, 8> kOptions = {{
       {"name", 'n', true, kOptName},
       {"output", 'o', true, kOptOutput},
       {"seed", 0, true, kOptSeed},
       {"paper", 0, true, kOptPaper},
+      {"directions", 0, true, kOptDirections},
+      {"message", 0, true, kOptMessage},
       {"verbose", 'v', false, kOptVerbose},
       {"help", 'h', false, kOptHelp},
   }};
@@ -160,6 +180,9 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     return UsageError(io.err, "make: " + error);
   MakeRequest request;
   request.seed = ctx.globals.seed;
+  request.paper = ctx.globals.paper;
+  request.directions = ctx.globals.directions;
+  request.message = ctx.globals.message;
   for (const auto& [id, value] : parsed.options) {
     switch (id) {
       case kOptHelp:
@@ -191,6 +214,14 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       }
       case kOptVerbose:
         request.verbose = true;
+        break;
+      case kOptDirections:
+        if (std::string error = TakeDirections(value, request.directions); !error.empty())
+          return UsageError(io.err, "make: " + error);
+        break;
+      case kOptMessage:
+        if (std::string error = TakeMessage(value, request.message); !error.empty())
+          return UsageError(io.err, "make: " + error);
         break;
     }
   }

@@ -40,7 +40,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     return UsageError(io.err, "print: " + error);
   bool solution = false;
   bool verbose = false;
-  Paper paper = Paper::A4;
+  Paper paper = ctx.globals.paper;
   std::vector<std::string> outputs;
   for (const auto& [id, value] : parsed.options) {
     switch (id) {

@@ -2,7 +2,9 @@
 #include "cli/show_text.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "shell/hidden_message.h"
 #include "shell/state.h"
 
 namespace gq::cli {
@@ -70,6 +72,14 @@ std::string ShowText(const PuzzleState& st, bool solution, int width, const High
   std::string text = st.PuzzleName + "\n\n";
   const int cols = std::clamp(st.GridCols, 0, kMaxCol);
   const int rows = std::clamp(st.GridRows, 0, kMaxRow - 1);
+  // The hidden message's cells, found as the generator chose them: the first free ones.
+  std::vector<bool> message(static_cast<std::size_t>((cols + 1) * (rows + 1)), false);
+  if (solution && !st.HiddenMessage.empty()) {
+    const auto cells = MessageCells(cols, rows, MessageLetters(st.HiddenMessage).size(),
+                                    [&st](int col, int row) { return PlacedLetter(st, col, row).empty(); });
+    for (const GridCell& cell : cells)
+      message[static_cast<std::size_t>(cell.row * (cols + 1) + cell.col)] = true;
+  }
   for (int r = 1; r <= rows; ++r) {
     const std::string& puzzle_line = st.PuzzleLines[static_cast<std::size_t>(r)];
     std::string line;
@@ -79,6 +89,8 @@ std::string ShowText(const PuzzleState& st, bool solution, int width, const High
       const std::string placed = solution ? PlacedLetter(st, c, r) : std::string();
       if (!solution)
         line += shown;
+      else if (message[static_cast<std::size_t>(r * (cols + 1) + c)])
+        line += shown >= 'A' && shown <= 'Z' ? static_cast<char>(shown - 'A' + 'a') : shown;
       else if (placed.empty())
         line += highlight.Usable() ? shown : '.';
       else if (highlight.Usable())

@@ -24,7 +24,8 @@ char StruckLetter(std::string_view line, std::size_t column);
 
 // The puzzle for a person to read, `width` columns wide. With `solution` the
 // placed letters stand out: between the highlight codes when they are usable,
-// else every fill letter becomes '.'.
+// else every fill letter becomes '.'; the hidden message's letters are shown in
+// lower case either way.
 std::string ShowText(const PuzzleState& st, bool solution, int width, const Highlight& highlight);
 
 }  // namespace gq::cli

@@ -31,6 +31,7 @@ void AdoptPuzzle(PuzzleState& st, PuzzleState& loaded) {
   st.SolutionLetterLines = std::move(loaded.SolutionLetterLines);
   st.PuzzleLines = std::move(loaded.PuzzleLines);
   st.SolutionMarkLines = std::move(loaded.SolutionMarkLines);
+  st.HiddenMessage = std::move(loaded.HiddenMessage);
 }
 
 }  // namespace

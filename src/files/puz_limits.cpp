@@ -48,6 +48,7 @@ std::string PuzzleFileProblem(const PuzzleState& st) {
         !StorableText(st.SolutionMarkLines[r], kMaxPrintLineLength))
       return "printable line " + std::to_string(r) + " too long or broken";
   }
+  if (!st.HiddenMessage.empty() && !MessageProblem(st.HiddenMessage).empty()) return "hidden message broken";
   return {};
 }
 

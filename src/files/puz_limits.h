@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/hidden_message.h"
 #include "shell/state.h"
 
 namespace gq {
@@ -20,6 +21,11 @@ inline constexpr std::size_t kMaxPrintLineLength = 4096;
 inline constexpr int kMinMark = -32768;
 inline constexpr int kMaxMark = 32767;
 
+// A puzzle with a hidden message carries it on one more line after the last one the counts
+// call for: this, then the message as given. Readers that take only the counted lines (as
+// this one did before) pass over it.
+inline constexpr std::string_view kMessageMarker = "HIDDEN MESSAGE: ";
+
 // The longest line that can hold numbers or a cell letter (blanks may pad them).
 inline constexpr std::size_t kMaxItemLineLength = 80;
 
@@ -29,7 +35,8 @@ constexpr int PuzzleFileLines(int grid_rows) { return 404 + 78 * (grid_rows + 1)
 // No file the reader accepts is longer; reading more of a file is never needed.
 inline constexpr std::size_t kMaxPuzzleFileBytes =
     (kMaxNameLength + 2) + (kMaxItemLineLength + 2) + 2 * kMaxWords * (kMaxWordLength + 2) +
-    (kMaxFileGridRows + 1) * (kFileColumns * 3 * (kMaxItemLineLength + 2) + 3 * (kMaxPrintLineLength + 2));
+    (kMaxFileGridRows + 1) * (kFileColumns * 3 * (kMaxItemLineLength + 2) + 3 * (kMaxPrintLineLength + 2)) +
+    kMessageMarker.size() + kMaxMessageLength + 2;
 
 // Why the persistent fields of `st` cannot go into a file that reads back the
 // same; empty when they can.

@@ -20,6 +20,7 @@ class LineReader {
   explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
 
   int Line() const { return line_; }
+  std::string_view Rest() const { return bytes_.substr(std::min(pos_, bytes_.size())); }
 
   // The next line without its CR LF; a text may hold anything but CR.
   std::string_view Next(std::size_t max_length) {
@@ -129,8 +130,15 @@ ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
       st.PuzzleLines[r] = ReadText(in, kMaxPrintLineLength);
       st.SolutionMarkLines[r] = ReadText(in, kMaxPrintLineLength);
     }
-    // What follows the last line the counts call for is not read: files from
-    // DOS-era tools end with a Ctrl-Z byte or an extra line end.
+    // A hidden message, on a line of its own after the last one the counts call for.
+    if (in.Rest().starts_with(kMessageMarker)) {
+      std::string_view message =
+          in.Next(kMessageMarker.size() + kMaxMessageLength).substr(kMessageMarker.size());
+      if (std::string problem = MessageProblem(message); !problem.empty()) throw Refused{problem};
+      st.HiddenMessage = std::string(message);
+    }
+    // Anything else after the counted lines is not read: files from DOS-era tools
+    // end with a Ctrl-Z byte or an extra line end.
   } catch (const Refused& refused) {
     return {false, in.Line(), refused.reason};
   }

@@ -16,8 +16,9 @@ struct ReadOutcome {
 
 // Fills the persistent fields of `fresh`, which must be a newly made state: the
 // reader writes only what the file holds, so everything else stays empty or 0.
-// On failure `fresh` is partly filled and must be thrown away. Bytes after the
-// last line the counts call for are ignored.
+// On failure `fresh` is partly filled and must be thrown away. After the last
+// line the counts call for, a hidden message line is read when there is one;
+// any other bytes there are ignored.
 ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& fresh);
 
 }  // namespace gq

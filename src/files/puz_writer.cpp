@@ -54,6 +54,7 @@ std::string WritePuzzleFile(const PuzzleState& st) {
     TextLine(out, st.PuzzleLines[r]);
     TextLine(out, st.SolutionMarkLines[r]);
   }
+  if (!st.HiddenMessage.empty()) TextLine(out, std::string(kMessageMarker) + st.HiddenMessage);
   return out;
 }
 

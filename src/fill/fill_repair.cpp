@@ -9,6 +9,7 @@
 
 #include "fill/word_automaton.h"
 #include "shell/app.h"
+#include "shell/hidden_message.h"
 #include "shell/random_source.h"
 
 namespace gq {
@@ -67,6 +68,20 @@ class Repair {
   int Remaining() const {
     int total = 0;
     for (const Occurrence& occ : found_) total += occ.weight;
+    return total;
+  }
+
+  // The occurrences left that no fill letter runs through: only a fixed letter can be
+  // blamed for them, and none of those may change.
+  int FixedOnly() const {
+    int total = 0;
+    for (const Occurrence& occ : found_) {
+      const Line line = LineByKey(occ.line_key);
+      bool any_fill = false;
+      for (int k = occ.first; k <= occ.last && !any_fill; ++k)
+        any_fill = g_.kinds[static_cast<size_t>(line.start + k * line.stride)] == CellKind::kFill;
+      if (!any_fill) total += occ.weight;
+    }
     return total;
   }
 
@@ -245,6 +260,7 @@ FillReport RepairFill(FillGrid& grid, std::span<const std::string> words,
     report.redraws += redraws;
   }
   report.after = repair.Remaining();
+  report.fixed_only = repair.FixedOnly();
   return report;
 }
 
@@ -268,6 +284,8 @@ FillReport RepairPuzzleFill(App& app, const std::vector<Placement>& placements) 
         grid.kinds[i] = CellKind::kPlaced;
       }
     }
+  for (const GridCell& cell : PuzzleMessageCells(st))
+    grid.kinds[static_cast<size_t>(grid.Index(cell.col, cell.row))] = CellKind::kFixed;
   const std::span<const std::string> words(st.GridWords.data() + 1, static_cast<size_t>(st.WordCount));
   FillReport report = RepairFill(grid, words, placements, app.random);
   if (report.redraws == 0) return report;

@@ -41,6 +41,7 @@ struct FillReport {
   int after = 0;        // the same after it (0 unless no letter can break one)
   int placed_only = 0;  // accidental occurrences made of placed letters only
   int redraws = 0;      // fill letters drawn anew
+  int fixed_only = 0;   // of `after`, those whose only letters off placed words are fixed ones
 };
 
 // Breaks every accidental occurrence that covers a fill cell by drawing new letters for
@@ -51,7 +52,8 @@ FillReport RepairFill(FillGrid& grid, std::span<const std::string> words,
                       const std::vector<Placement>& placements, UniformSource& random);
 
 // RepairFill on a just-built puzzle: the placed letters from CellLetter, the fill letters
-// from PuzzleLines, which get the new letters. `placements` are those of the trimmed grid.
+// from PuzzleLines, which get the new letters; the hidden message's letters are fixed.
+// `placements` are those of the trimmed grid.
 FillReport RepairPuzzleFill(App& app, const std::vector<Placement>& placements);
 
 }  // namespace gq

@@ -190,7 +190,38 @@ template <int D>
   return placed;
 }
 
+// One attempt in direction D with only some readings allowed: both orientations as
+// AttemptIn when both are, else the one allowed only. `forwards` is the orientation that
+// reads as the word was typed. The word is still turned after every try.
+template <int D>
+inline bool AttemptAllowedIn(App& app, GeneratorState& gen, Tries& t,
+                             const std::string_view (&orientation)[2], int& current, bool forward,
+                             bool backward, int forwards) {
+  if (forward && backward) return AttemptIn<D>(app, gen, t, orientation, current);
+  current = forward ? forwards : forwards ^ 1;
+  const bool placed = TryIn<D>(app, gen, t, orientation[current]);
+  current ^= 1;
+  return placed;
+}
+
 }  // namespace fit
+
+// One attempt in direction number d (1..4) with only the readings allowed that `forward`
+// and `backward` say; true when the word was written.
+inline bool AttemptAllowed(App& app, GeneratorState& gen, fit::Tries& t, int d,
+                           const std::string_view (&orientation)[2], int& current, bool forward,
+                           bool backward, int forwards) {
+  switch (d) {
+    case 1:
+      return fit::AttemptAllowedIn<1>(app, gen, t, orientation, current, forward, backward, forwards);
+    case 2:
+      return fit::AttemptAllowedIn<2>(app, gen, t, orientation, current, forward, backward, forwards);
+    case 3:
+      return fit::AttemptAllowedIn<3>(app, gen, t, orientation, current, forward, backward, forwards);
+    default:
+      return fit::AttemptAllowedIn<4>(app, gen, t, orientation, current, forward, backward, forwards);
+  }
+}
 
 // One attempt in direction number d (1..4); true when the word was written.
 [[gnu::always_inline]] inline bool Attempt(App& app, GeneratorState& gen, fit::Tries& t, int d,

@@ -19,6 +19,7 @@
 #include "output/word_sort.h"
 #include "shell/app.h"
 #include "shell/conditions.h"
+#include "shell/hidden_message.h"
 
 namespace gq {
 
@@ -44,19 +45,33 @@ void SortByLength(PuzzleState& st, int n) {
                    [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
 }
 
-// Places word i; false when the grid had to grow past the row limit.
+// The first allowed direction number from d on, 1..4 round (d itself when allowed).
+int AllowedFrom(const DirectionSet& allowed, int d) {
+  for (int k = 0; k < 4 && !allowed.Any(d - 1); ++k) d = d % 4 + 1;
+  return d;
+}
+
+// Places word i; false when the grid had to grow past the row limit. kEvery: every reading
+// is allowed, as always unless the session restricts them; the restricted placement is
+// made apart, so that the tries of the usual one stay exactly as they are.
+template <bool kEvery>
 bool PlaceWord(App& app, GeneratorState& gen, int i) {
   PuzzleState& st = app.st;
+  const DirectionSet& allowed = app.Directions;
   gen.CurrentWord = i;
   gen.WordLength = WordLength(st, i);
   gen.FitTestCount = 0.0f;
 
   gen.RotationDirection = gen.RotationDirection % 4 + 1;
+  // A direction no reading of which is allowed is skipped, by the rotation as by a word's
+  // turn to the next direction.
+  if (!kEvery) gen.RotationDirection = AllowedFrom(allowed, gen.RotationDirection);
   const bool fixed_direction = i >= 4 && i <= 6;
   if (fixed_direction) {
     // The fourth to sixth words go into the highest-numbered direction still unused.
     for (int d = 1; d <= 4; ++d)
-      if (gen.DirectionUsed[static_cast<size_t>(d)] == 0) gen.RotationDirection = d;
+      if (gen.DirectionUsed[static_cast<size_t>(d)] == 0 && (kEvery || allowed.Any(d - 1)))
+        gen.RotationDirection = d;
   }
   gen.CurrentDirection = gen.RotationDirection;
   gen.ReverseToggle = gen.ReverseToggle % 2 + 1;
@@ -72,6 +87,8 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
   std::string& stored = st.GridWords[static_cast<size_t>(i)];
   std::string turned(stored.rbegin(), stored.rend());
   const std::string_view orientation[2] = {stored, turned};
+  // The word reads forwards (as it was typed) in orientation 0 unless the toggle turned it.
+  const int forwards = gen.ReverseToggle == 2 ? 1 : 0;
   int current = 0;
   auto settle = [&] {
     if (current == 1) stored.swap(turned);
@@ -83,8 +100,12 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
   int attempts = 0;
   int growth_at = 2 * st.GridRows * st.GridCols;
   for (;;) {
-    // One attempt: the word as it stands, then reversed.
-    const bool placed = Attempt(app, gen, tries, direction, orientation, current);
+    // One attempt: the word as it stands, then reversed (only the allowed readings when
+    // they are restricted).
+    const bool placed =
+        kEvery ? Attempt(app, gen, tries, direction, orientation, current)
+               : AttemptAllowed(app, gen, tries, direction, orientation, current,
+                                allowed.Forward(direction - 1), allowed.Backward(direction - 1), forwards);
     attempts += 1;
     if (placed) {
       gen.FitTestCount = tries.fit_tests;
@@ -97,8 +118,9 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
       return true;
     }
     // The first word always goes in (an empty grid at least as high as the word), so
-    // only later words grow the grid.
-    if (i != 1 && attempts == growth_at) {
+    // only later words grow the grid. With the readings restricted a first word longer
+    // than the grid is wide may have no way in but a wider grid.
+    if ((i != 1 || !kEvery) && attempts == growth_at) {
       gen.FitTestCount = tries.fit_tests;
       gen.AttemptCount = attempts;
       gen.PlaceFailed = 1;
@@ -110,15 +132,16 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
       attempts = gen.AttemptCount;
       growth_at = 2 * st.GridRows * st.GridCols;
     }
-    if (!fixed_direction) direction = direction % 4 + 1;
+    if (!fixed_direction) direction = kEvery ? direction % 4 + 1 : AllowedFrom(allowed, direction % 4 + 1);
   }
 }
 
 // Kept out of line so that the benchmark's instruction count can be taken over the
 // placement alone.
 [[gnu::noinline]] bool PlaceAllWords(App& app, GeneratorState& gen, int n) {
+  const bool every = app.Directions.Every();
   for (int i = 1; i <= n; ++i)
-    if (!PlaceWord(app, gen, i)) return false;
+    if (!(every ? PlaceWord<true>(app, gen, i) : PlaceWord<false>(app, gen, i))) return false;
   return true;
 }
 
@@ -141,9 +164,46 @@ std::vector<Placement> TrimmedPlacements(const GeneratorState& gen) {
 }
 
 // A list that cannot reach the placement: nothing of the puzzle changes.
-void RefuseList(App& app, const std::string& reason) {
+void RefuseList(App& app, const std::string& reason, GenerationReport* report) {
   ShowListRefusal(app, reason);
   app.st.PuzzleRefused = 1;
+  if (report != nullptr) report->refused = Refusal::kList;
+}
+
+void RefuseRows(App& app, GenerationReport* report) {
+  ShowRowLimitRefusal(app);
+  app.st.PuzzleRefused = 1;
+  if (report != nullptr) report->refused = Refusal::kRowLimit;
+}
+
+int FreeCells(const PuzzleState& st) {
+  int free = 0;
+  for (int row = 1; row <= st.GridRows; ++row)
+    for (int col = 1; col <= st.GridCols; ++col)
+      free += st.CellLetter[static_cast<size_t>(col)][static_cast<size_t>(row)].empty() ? 1 : 0;
+  return free;
+}
+
+std::string Counted(int n, const std::string& what) {
+  return std::to_string(n) + " " + what + (n == 1 ? "" : "S");
+}
+
+// A message with more letters than the trimmed grid has free cells cannot be hidden in it.
+bool MessageFits(App& app, GenerationReport* report) {
+  const PuzzleState& st = app.st;
+  const int letters = static_cast<int>(MessageLetters(st.HiddenMessage).size());
+  if (letters == 0) return true;
+  const int free = FreeCells(st);
+  if (report != nullptr) {
+    report->MessageLetters = letters;
+    report->FreeCells = free;
+  }
+  if (letters <= free) return true;
+  ShowListRefusal(app, "THE MESSAGE HAS " + Counted(letters, "LETTER") + " BUT THE GRID LEAVES " +
+                           Counted(free, "CELL") + " FREE.");
+  app.st.PuzzleRefused = 1;
+  if (report != nullptr) report->refused = Refusal::kMessage;
+  return false;
 }
 
 }  // namespace
@@ -158,12 +218,12 @@ void MakePuzzle(App& app, GenerationReport* report) {
   // with no letters there is nothing to size a grid by or to trim to.
   if (n < 1) {
     st.WordCount = 0;
-    RefuseList(app, "THERE ARE NO WORDS IN THE LIST.");
+    RefuseList(app, "THERE ARE NO WORDS IN THE LIST.", report);
     return;
   }
   for (int i = 1; i <= n; ++i) {
     if (WordLength(st, i) == 0) {
-      RefuseList(app, "A WORD IN THE LIST HAS NO LETTERS.");
+      RefuseList(app, "A WORD IN THE LIST HAS NO LETTERS.", report);
       return;
     }
   }
@@ -181,8 +241,7 @@ void MakePuzzle(App& app, GenerationReport* report) {
   st.GridCols = size.cols;
   st.GridRows = size.rows;
   if (st.GridRows >= kRowLimit) {
-    ShowRowLimitRefusal(app);
-    st.PuzzleRefused = 1;
+    RefuseRows(app, report);
     return;
   }
 
@@ -195,12 +254,12 @@ void MakePuzzle(App& app, GenerationReport* report) {
   if (!PlaceAllWords(app, gen, n)) {
     // The word that could not be placed made its fit tests too.
     if (report != nullptr) report->FitTests = gen.FitTests + static_cast<long long>(gen.FitTestCount);
-    ShowRowLimitRefusal(app);
-    st.PuzzleRefused = 1;
+    RefuseRows(app, report);
     return;
   }
 
   TrimGrid(app);
+  if (!MessageFits(app, report)) return;
   BuildSolutionLines(app);
   BuildPuzzleLines(app);
   // No listed word may be found a second time through the fill; a puzzle whose fill

@@ -7,16 +7,27 @@ namespace gq {
 
 struct App;
 
-// What a generation did, for the benchmarks.
+enum class Refusal {
+  kNone,
+  kList,      // no words, or a word with no letters
+  kRowLimit,  // the grid would need 100 rows or more
+  kMessage,   // the hidden message has more letters than the grid has free cells
+};
+
+// What a generation did, for the benchmarks and the command line.
 struct GenerationReport {
   long long FitTests = 0;  // fit tests of the placement, all words
   FillReport Fill;         // the fill repair of the puzzle lines
+  Refusal refused = Refusal::kNone;
+  int MessageLetters = 0;  // the hidden message's letters
+  int FreeCells = 0;       // the free cells of the trimmed grid, when there is a message
 };
 
 // Entered with WordCount one above the number of words; leaves WordCount at the number of
 // words. Either makes the puzzle (PuzzlePresent 1, PuzzleSaved 0, PuzzleRefused 0) or shows
 // a refusal, waits for a key and sets PuzzleRefused 1, PuzzlePresent and PuzzleSaved as found.
-// `report`, when given, receives the figures of a made puzzle.
+// Words read only in the ways app.Directions allows; the letters of st.HiddenMessage take
+// the first free cells. `report`, when given, receives the figures of the generation.
 void MakePuzzle(App& app, GenerationReport* report = nullptr);
 
 }  // namespace gq

@@ -2,13 +2,19 @@
 #include "output/puzzle_lines.h"
 
 #include <string>
+#include <vector>
 
 #include "shell/app.h"
+#include "shell/hidden_message.h"
 
 namespace gq {
 
 void BuildPuzzleLines(App& app) {
   PuzzleState& st = app.st;
+  // The message's letters take the first free cells and draw nothing; the rest are drawn.
+  const std::string message = MessageLetters(st.HiddenMessage);
+  const std::vector<GridCell> message_cells = PuzzleMessageCells(st);
+  std::size_t next = 0;
   for (int y = 1; y <= st.GridRows; ++y) {
     app.con.MoveCursor(14, 35);
     app.con.WriteLine("PUZ" + NumberText(y));
@@ -16,7 +22,9 @@ void BuildPuzzleLines(App& app) {
     line.clear();
     for (int x = 1; x <= st.GridCols; ++x) {
       const std::string& letter = st.CellLetter[static_cast<size_t>(x)][static_cast<size_t>(y)];
-      if (letter.empty())
+      if (next < message_cells.size() && message_cells[next] == GridCell{x, y})
+        line += message[next++];
+      else if (letter.empty())
         line += static_cast<char>(RandomUpTo(app, 26) + 64);
       else
         line += letter;

@@ -5,7 +5,8 @@ namespace gq {
 
 struct App;
 
-// Builds PuzzleLines for rows 1..GridRows, drawing one fill letter per free cell.
+// Builds PuzzleLines for rows 1..GridRows: the hidden message's letters in the first free
+// cells, and one fill letter drawn for each free cell after them.
 void BuildPuzzleLines(App& app);
 
 }  // namespace gq

@@ -108,6 +108,14 @@ void DrawList(cairo_t* cr, const PuzzleState& st, const PagePlan& plan, const Pl
   }
 }
 
+void DrawMessage(cairo_t* cr, const PlannedPage& page) {
+  UseFace(cr, Fonts().text, kListSize);
+  for (size_t k = 0; k < page.message.size(); ++k) {
+    cairo_move_to(cr, kMargin, page.message_top + static_cast<double>(k) * kListSize * 1.25 + kListSize);
+    cairo_show_text(cr, page.message[k].c_str());
+  }
+}
+
 }  // namespace
 
 Rgb OutlineColour(size_t i) {
@@ -132,6 +140,7 @@ void DrawPage(cairo_t* cr, const PuzzleState& st, const PagePlan& plan, const Pl
   }
   cairo_set_source_rgb(cr, 0, 0, 0);
   DrawList(cr, st, plan, page);
+  DrawMessage(cr, page);
 }
 
 }  // namespace gq::render

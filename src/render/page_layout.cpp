@@ -58,6 +58,43 @@ ListLayout LayoutList(const PuzzleState& st, const PageSize& page, cairo_font_fa
   return list;
 }
 
+// `text` cut at blanks into lines no wider than `width` at the list's size (a run of
+// characters with no blank that is wider still is cut where it must be).
+std::vector<std::string> WrapText(const std::string& text, double width, cairo_font_face_t* face) {
+  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* cr = cairo_create(scratch);
+  UseFace(cr, face, kListSize);
+  auto fits = [&](const std::string& line) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, line.c_str(), &e);
+    return e.x_advance <= width;
+  };
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    at = end + 1;
+    if (line.empty() || fits(line + " " + word)) {
+      line += (line.empty() ? "" : " ") + word;
+    } else {
+      lines.push_back(line);
+      line = word;
+    }
+    while (line.size() > 1 && !fits(line)) {
+      std::size_t keep = 1;
+      while (keep + 1 < line.size() && fits(line.substr(0, keep + 1))) ++keep;
+      lines.push_back(line.substr(0, keep));
+      line.erase(0, keep);
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  cairo_destroy(cr);
+  cairo_surface_destroy(scratch);
+  return lines;
+}
+
 }  // namespace
 
 PageSize SizeOf(Paper paper) {
@@ -145,7 +182,28 @@ PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::strin
     }
   }
 
-  if (options.solution) add_grid(PageKind::Key, "SOLUTION: " + name);
+  if (options.solution) {
+    add_grid(PageKind::Key, "SOLUTION: " + name);
+    if (!st.HiddenMessage.empty()) {
+      // Under the key's grid, or on a key page of its own when the grid leaves no room.
+      std::vector<std::string> message = WrapText("Hidden message: " + PageText(st.HiddenMessage),
+                                                  plan.page.width - 2 * kMargin, fonts.text);
+      const double needed = static_cast<double>(message.size()) * kListSize * 1.25;
+      PlannedPage& key = plan.pages.back();
+      const double under = plan.grid.top + (key.last_row - key.first_row + 1) * plan.grid.cell + kListGap;
+      if (under + needed <= plan.page.height - kMargin) {
+        key.message = std::move(message);
+        key.message_top = under;
+      } else {
+        PlannedPage page;
+        page.kind = PageKind::Key;
+        page.title = continued("SOLUTION: " + name);
+        page.message = std::move(message);
+        page.message_top = plan.grid.top;
+        plan.pages.push_back(page);
+      }
+    }
+  }
   const std::vector<PlannedPage> one = plan.pages;
   for (int copy = 2; copy <= options.copies; ++copy)
     plan.pages.insert(plan.pages.end(), one.begin(), one.end());

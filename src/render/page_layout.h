@@ -62,6 +62,9 @@ struct PlannedPage {
   int first_word = 0;  // WordList entries first_word..first_word + words - 1
   int words = 0;
   double list_top = 0;
+  // The answer key's "Hidden message: ..." lines, from `message_top` on.
+  std::vector<std::string> message;
+  double message_top = 0;
 };
 
 struct ListLayout {
@@ -80,8 +83,9 @@ struct PagePlan {
 };
 
 // The puzzle's pages (grid, then the word list below it or on the pages after it) and,
-// when asked for, the answer key's (the grid again), `copies` times over. Needs the fonts for the list's
-// measures; empty `pages` and `error` set when they are missing.
+// when asked for, the answer key's (the grid again, and under it the hidden message when
+// the puzzle has one, or on a page of its own when there is no room), `copies` times over. Needs the fonts
+// for the list's measures; empty `pages` and `error` set when they are missing.
 PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::string& error);
 
 // The puzzle's texts as the pages show them: printable ASCII, anything else as "?".

@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "output/printer.h"
+#include "shell/directions.h"
 #include "shell/random_source.h"
 #include "shell/state.h"
 
@@ -34,6 +35,11 @@ struct App {
   // (a word half typed, a grid not yet made again) is no puzzle. Left in place
   // when a stop unwinds out of the editor, so the rescue still finds it.
   std::unique_ptr<const PuzzleState> PuzzleBeforeEdit;
+  // The ways words may read, for every puzzle made in this session.
+  DirectionSet Directions;
+  // A hidden message for the next puzzle created (not for a remake, which keeps the
+  // puzzle's own); taken when that puzzle is made.
+  std::string NextMessage;
 
   bool Colour() const { return st.MonitorType == "1"; }
   // Colour changes that are made only on a colour monitor.

@@ -30,6 +30,9 @@ struct PuzzleState {
   LineTable SolutionLetterLines{};
   LineTable PuzzleLines{};
   LineTable SolutionMarkLines{};
+  // The hidden message as it was given, or empty for none; its letters (MessageLetters)
+  // stand in the first free cells of the grid instead of random fill.
+  std::string HiddenMessage;
 
   // Flags (0 = false), not saved.
   int PuzzleSaved = 0;

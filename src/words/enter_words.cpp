@@ -146,7 +146,10 @@ void EnterWords(App& app) {
     return;
   }
   st.WordCount = words + 1;  // the generator takes the one off
+  // A new puzzle hides the message waiting for it, or none; once made, it has used it up.
+  st.HiddenMessage = app.NextMessage;
   MakePuzzle(app);
+  if (st.PuzzleRefused == 0) app.NextMessage.clear();
 }
 
 }  // namespace gq

@@ -13,12 +13,14 @@ TEST(CliFullScreen, OptionsAreHandedToTheProgram) {
     std::vector<std::string> args;
     std::optional<std::uint32_t> seed;
     std::string print_file;  // relative to the working directory
+    Paper paper = Paper::A4;
   };
   const Case cases[] = {
       {{}, std::nullopt, "gridquill.prn"},
       {{"--seed", "0"}, 0u, "gridquill.prn"},
       {{"--seed", "4294967295", "--print-file", "lp.prn"}, 4294967295u, "lp.prn"},
       {{"--print-file=pages/out.prn", "--seed=12"}, 12u, "pages/out.prn"},
+      {{"--paper", "Letter", "--print-file", "key.pdf"}, std::nullopt, "key.pdf", Paper::Letter},
   };
   for (const Case& c : cases) {
     CliRun run;
@@ -26,6 +28,7 @@ TEST(CliFullScreen, OptionsAreHandedToTheProgram) {
     ASSERT_TRUE(run.full_screen_started);
     EXPECT_EQ(run.full_screen.seed, c.seed);
     EXPECT_EQ(run.full_screen.print_file, run.dir.path() / c.print_file);
+    EXPECT_EQ(run.full_screen.paper, c.paper);
   }
 }
 

@@ -76,6 +76,15 @@ TEST(CliPages, AnswerKeyAndPaperByCommand) {
        "job.pdf",
        true,
        "595.276 x 841.89 pts (A4)"},
+      // The paper given before the command holds for it, and the command's own wins.
+      {{"--paper", "letter", "print", "--print-file", "job.pdf", "farm.puz"},
+       "job.pdf",
+       false,
+       "612 x 792 pts (letter)"},
+      {{"--paper", "letter", "make", "--paper", "a4", "-o", "made.pdf", "farm.txt"},
+       "made.pdf",
+       true,
+       "595.276 x 841.89 pts (A4)"},
   };
   CliRun run;
   test::WriteBytes(run.dir.path() / "farm.txt", kFarm);

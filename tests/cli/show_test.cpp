@@ -35,6 +35,32 @@ TEST(CliShow, PipedSolutionShowsPlacedLettersAndDotsForTheFill) {
   EXPECT_EQ(run.err.str(), "");
 }
 
+// The three-word puzzle's first free cells hold Q, W and R: as if they were a message.
+TEST(CliShow, SolutionShowsTheHiddenMessageInLowerCase) {
+  CliRun run;
+  auto st = std::make_unique<PuzzleState>();
+  test::ThreeWordPuzzle(*st);
+  st->HiddenMessage = "Q. W. R.";
+  test::WriteBytes(run.dir.path() / "three.puz", WritePuzzleFile(*st));
+  const struct {
+    std::vector<std::string> args;
+    bool terminal;
+    std::string grid;
+  } cases[] = {
+      {{"show", "--solution", "three.puz"},
+       false,
+       "C  A  T  q  w\nr  .  .  D  .\n.  .  .  O  .\nE  M  U  G  .\n"},
+      {{"show", "--solution", "three.puz"},
+       true,
+       "<C>  <A>  <T>  q  w\nr  J  X  <D>  K\nB  N  P  <O>  Z\n<E>  <M>  <U>  <G>  H\n"},
+      {{"show", "three.puz"}, false, "C  A  T  Q  W\nR  J  X  D  K\nB  N  P  O  Z\nE  M  U  G  H\n"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(run.Run(c.args, "", c.terminal, {"<", ">"}), 0) << run.err.str();
+    EXPECT_EQ(run.out.str(), "THREE ANIMALS\n\n" + c.grid + "\nCAT  DOG  EMU\n") << c.terminal;
+  }
+}
+
 struct ShowCase {
   const char* name;
   std::vector<std::string> args;

@@ -50,9 +50,9 @@ expect() {
   fi
 }
 
-expect 0 out "Usage: gridquill [--print-file FILE] [--seed N]" -- --help
-expect 0 out "Usage: gridquill [--print-file FILE] [--seed N]" -- -h
-expect 0 out "Usage: gridquill [--print-file FILE] [--seed N]" -- make --help
+expect 0 out "Usage: gridquill [--print-file FILE] [--paper a4|letter] [--seed N]" -- --help
+expect 0 out "Usage: gridquill [--print-file FILE] [--paper a4|letter] [--seed N]" -- -h
+expect 0 out "Usage: gridquill [--print-file FILE] [--paper a4|letter] [--seed N]" -- make --help
 expect 0 out "gridquill 1.0" -- --version
 expect 0 out "gridquill 1.0" -- -V
 expect 2 err "gridquill: unknown option '--colour'" -- --colour
@@ -65,6 +65,7 @@ expect 2 err "gridquill: make: unknown option '--solution'" -- make --solution f
 expect 2 err "gridquill: make: cannot tell what to write to 'farm.doc': OUT must end in .puz, .prn, .txt, .pdf, .svg or .png, or be - for standard output" -- make -o farm.doc farm.txt
 expect 2 err "gridquill: print: cannot tell what to write to 'x.puz': OUT must end in .prn, .txt, .pdf, .svg or .png, or be - for standard output" -- print -o x.puz farm.puz
 expect 2 err "gridquill: make: option '--paper' needs a4 or letter, not 'b5'" -- make --paper b5 -o x.pdf farm.txt
+expect 2 err "gridquill: option '--paper' needs a4 or letter, not 'b5'" -- --paper b5
 expect 2 err "gridquill: print: option '--paper' needs a4 or letter, not 'a4 '" -- print --paper 'a4 ' -o x.pdf farm.puz
 expect 2 err "gridquill: print: option '--paper' needs a value" -- print farm.puz --paper
 expect 2 err "gridquill: make: the name 'A/B' holds '/': a name takes letters, digits, blanks and hyphens" -- make -n a/b farm.txt

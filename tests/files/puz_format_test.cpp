@@ -181,5 +181,63 @@ INSTANTIATE_TEST_SUITE_P(
                     LenientCase{"PcCharactersInTheName", 0, "\xb4THREE\xc4", nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A hidden message goes on one line after the counted ones, and comes back from it.
+TEST(PuzzleFileMessage, IsOneLineAfterTheCountedLinesAndReadsBack) {
+  auto st = Fresh();
+  test::ThreeWordPuzzle(*st);
+  const std::string plain = WritePuzzleFile(*st);
+  st->HiddenMessage = "Cats, emus & gnus!";
+  const std::string bytes = WritePuzzleFile(*st);
+  EXPECT_EQ(bytes, plain + "HIDDEN MESSAGE: Cats, emus & gnus!\r\n");
+
+  for (const std::string& tail : {std::string(), std::string("\x1a"), std::string("\r\n\x1a")}) {
+    auto back = Fresh();
+    const ReadOutcome outcome = ReadPuzzleFile(bytes + tail, *back);
+    ASSERT_TRUE(outcome.ok) << outcome.line << ": " << outcome.reason;
+    EXPECT_EQ(back->HiddenMessage, "Cats, emus & gnus!");
+    EXPECT_EQ(WritePuzzleFile(*back), bytes);
+  }
+  // A line after the counted ones that is not a message is passed over, as before.
+  auto back = Fresh();
+  ASSERT_TRUE(ReadPuzzleFile(plain + "HIDDEN\r\n", *back).ok);
+  EXPECT_TRUE(back->HiddenMessage.empty());
+}
+
+struct BadMessage {
+  const char* name;
+  std::string line;  // what follows the counted lines
+  std::string reason;
+};
+
+class PuzzleFileBadMessage : public testing::TestWithParam<BadMessage> {};
+
+TEST_P(PuzzleFileBadMessage, IsRefusedAtItsLine) {
+  auto st = Fresh();
+  test::ThreeWordPuzzle(*st);
+  auto back = Fresh();
+  const ReadOutcome outcome = ReadPuzzleFile(WritePuzzleFile(*st) + GetParam().line, *back);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.line, PuzzleFileLines(4) + 1);
+  EXPECT_EQ(outcome.reason, GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PuzzleFileBadMessage,
+    testing::Values(BadMessage{"NoLineEnd", "HIDDEN MESSAGE: CAT", "line without CR LF at its end"},
+                    BadMessage{"NoLetters", "HIDDEN MESSAGE: ?!\r\n", "the message has no letters or digits"},
+                    BadMessage{"ControlCharacter", "HIDDEN MESSAGE: C\tAT\r\n",
+                               "the message takes letters, digits, blanks and punctuation (plain ASCII)"},
+                    BadMessage{"TooLong",
+                               "HIDDEN MESSAGE: " + std::string(kMaxMessageLength + 1, 'A') + "\r\n",
+                               "line too long"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PuzzleFileMessage, AWriterRefusesAMessageNoReaderWouldTakeBack) {
+  auto st = Fresh();
+  test::ThreeWordPuzzle(*st);
+  st->HiddenMessage = "?!";
+  EXPECT_EQ(PuzzleFileProblem(*st), "hidden message broken");
+}
+
 }  // namespace
 }  // namespace gq

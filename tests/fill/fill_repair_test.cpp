@@ -24,6 +24,7 @@ struct SmallPuzzle {
   std::vector<std::string> words;
   std::vector<Placement> placed;
   std::string fill;
+  std::string message;  // a hidden message, whose letters take the first free cells
 };
 
 // Lays out the grid, builds the puzzle lines with the fill draws scripted, then the extra
@@ -41,6 +42,7 @@ struct RepairRun {
       }
     st.WordCount = static_cast<int>(p.words.size());
     for (size_t i = 0; i < p.words.size(); ++i) st.GridWords[i + 1] = p.words[i];
+    st.HiddenMessage = p.message;
     BuildPuzzleLines(g.app);
     drawn = st.PuzzleLines;
     fill_draws = source.Used();
@@ -252,6 +254,66 @@ TEST(FillRepair, MadePuzzlesNeverRepeatAWordThroughTheFill) {
       }
     }
 }
+
+// A hidden message: its letters stand in the first free cells in reading order and are
+// never drawn anew; a repeat they alone make is left and counted.
+struct MessageCase {
+  const char* name;
+  SmallPuzzle puzzle;
+  std::vector<float> repair_draws;
+  std::vector<std::string> changed;
+  std::vector<std::string> rows_after;  // the puzzle lines after the repair
+  int after;
+  int fixed_only;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+class RepairWithMessage : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(RepairWithMessage, LeavesEveryMessageLetterWhereItStands) {
+  const MessageCase& c = GetParam();
+  RepairRun run(c.puzzle, c.repair_draws);
+  const PuzzleState& st = run.g.app.st;
+  // The message letters draw nothing: one draw for each free cell after them.
+  EXPECT_EQ(run.fill_draws, c.puzzle.fill.size());
+  EXPECT_EQ(run.source.Used(), run.fill_draws + c.changed.size());
+  EXPECT_EQ(run.Changed(), c.changed);
+  for (size_t r = 0; r < c.rows_after.size(); ++r) EXPECT_EQ(st.PuzzleLines[r + 1], c.rows_after[r]) << r + 1;
+  EXPECT_EQ(run.report.after, c.after);
+  EXPECT_EQ(run.report.fixed_only, c.fixed_only);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FillRepair, RepairWithMessage,
+    ::testing::Values(
+        // The message spells the placed word again on the next row: nothing else can
+        // break it, so it stays and is counted.
+        MessageCase{"OnlyMessageLetters",
+                    {{"CAT", "..."}, {"CAT"}, {{1, 1, 0, 3}}, "", "cat"},
+                    {},
+                    {},
+                    {"C  A  T  ", "C  A  T  "},
+                    1,
+                    1},
+        // Message letters D, O and a fill G spell DOG again: the fill cell changes (the
+        // first of the 25 letters that break it), the message letters do not.
+        MessageCase{"MessageAndFill",
+                    {{"DOG", "...", "..."}, {"DOG"}, {{1, 1, 0, 3}}, "GXXX", "D-O"},
+                    {Pick(1, 25)},
+                    {"3,2"},
+                    {"D  O  G  ", "D  O  A  ", "X  X  X  "},
+                    0,
+                    0},
+        // The message runs on past the end of a row into the next, skipping placed cells.
+        MessageCase{"AcrossRowsAroundPlacedLetters",
+                    {{".Q.", "Z..", "..."}, {"QZ"}, {{2, 1, 3, 2}}, "XXX", "a, b c d!"},
+                    {},
+                    {},
+                    {"A  Q  B  ", "Z  C  D  ", "X  X  X  "},
+                    0,
+                    0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gq

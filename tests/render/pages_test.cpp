@@ -193,6 +193,37 @@ TEST(PagePlan, TallGridGoesOnInWholeRowsAndTheListOnItsOwnPage) {
   EXPECT_EQ(PdfPages(RenderPages(st, {.solution = false}, PageFormat::Pdf).files[0]), 3);
 }
 
+TEST(PagePlan, TheHiddenMessageGoesUnderTheKeysGridOrOnAPageOfItsOwn) {
+  PuzzleState st = TallPuzzle();
+  std::string error;
+  ASSERT_EQ(render::PlanPages(st, {.solution = true}, error).pages.back().message.size(), 0u);
+  // Blanks to wrap at, and a run of 400 letters that must be cut.
+  st.HiddenMessage = "the leftover letters spell this " + std::string(400, 'X') + " and end here";
+  const render::PagePlan under = render::PlanPages(st, {.solution = true}, error);
+  ASSERT_EQ(under.pages.size(), 5u);
+  const render::PlannedPage& key = under.pages.back();
+  ASSERT_GE(key.message.size(), 4u);
+  EXPECT_TRUE(key.message.front().starts_with("Hidden message: the leftover letters spell this"));
+  EXPECT_TRUE(key.message.back().ends_with("and end here")) << testing::PrintToString(key.message);
+  std::string joined;
+  for (const std::string& line : key.message) joined += line;
+  EXPECT_NE(joined.find(std::string(400, 'X')), std::string::npos);
+  EXPECT_GT(key.message_top, under.grid.top + (key.last_row - key.first_row + 1) * under.grid.cell);
+  EXPECT_LT(key.message_top + key.message.size() * render::kListSize * 1.25,
+            under.page.height - render::kMargin);
+  for (size_t i = 0; i + 1 < under.pages.size(); ++i) EXPECT_TRUE(under.pages[i].message.empty()) << i;
+  EXPECT_TRUE(render::PlanPages(st, {.solution = false}, error).pages.back().message.empty());
+
+  // 100 rows fill two key pages to the bottom: the message gets a page of its own.
+  st.GridRows = 100;
+  const render::PagePlan own = render::PlanPages(st, {.solution = true}, error);
+  ASSERT_EQ(own.pages.size(), 6u);
+  EXPECT_EQ(own.pages.back().title, "SOLUTION: TALL (continued)");
+  EXPECT_EQ(own.pages.back().last_row, 0);
+  EXPECT_EQ(own.pages.back().message, key.message);
+  EXPECT_TRUE(own.pages[4].message.empty());
+}
+
 TEST(PagePlan, SmallPuzzleIsOnePageWithItsListBelowTheGrid) {
   PuzzleState st;
   test::ThreeWordPuzzle(st);
@@ -245,6 +276,23 @@ TEST(PdfText, PuzzlePageGivesTheGridRowsAndEveryWord) {
     EXPECT_NE(text.find(st.WordList[static_cast<size_t>(i)]), std::string::npos) << st.WordList[i] << "\n"
                                                                                  << text;
   }
+}
+
+TEST(PdfText, TheAnswerKeyNamesTheHiddenMessage) {
+  if (!test::HasCommand("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  PuzzleState st;
+  test::ThreeWordPuzzle(st);
+  st.HiddenMessage = "Q. W. R.";
+  test::TempDir dir;
+  const auto key = dir.path() / "key.pdf";
+  const auto puzzle = dir.path() / "puzzle.pdf";
+  ASSERT_EQ(WritePages(st, {.solution = true}, key).status, PageWriteStatus::Ok);
+  ASSERT_EQ(WritePages(st, {.solution = false}, puzzle).status, PageWriteStatus::Ok);
+  const std::string with_key = test::CommandOutput("pdftotext -layout " + key.string() + " -");
+  const std::size_t solution = with_key.find("SOLUTION: THREE ANIMALS");
+  ASSERT_NE(solution, std::string::npos) << with_key;
+  EXPECT_NE(with_key.find("Hidden message: Q. W. R.", solution), std::string::npos) << with_key;
+  EXPECT_EQ(test::CommandOutput("pdftotext -layout " + puzzle.string() + " -").find("Hidden"), std::string::npos);
 }
 
 TEST(PdfMetadata, TitleCreatorAndTheSourceDateGiveTheSameBytes) {

@@ -20,6 +20,7 @@ inline void ExpectSamePuzzle(const PuzzleState& a, const PuzzleState& b) {
   EXPECT_EQ(a.SolutionLetterLines, b.SolutionLetterLines);
   EXPECT_EQ(a.PuzzleLines, b.PuzzleLines);
   EXPECT_EQ(a.SolutionMarkLines, b.SolutionMarkLines);
+  EXPECT_EQ(a.HiddenMessage, b.HiddenMessage);
 }
 
 }  // namespace gq::test
