@@ -24,7 +24,7 @@ struct SmallPuzzle {
   std::vector<std::string> words;
   std::vector<Placement> placed;
   std::string fill;
-  std::string message;  // a hidden message, whose letters take the first free cells
+  std::string message = {};  // a hidden message, whose letters take the first free cells
 };
 
 // Lays out the grid, builds the puzzle lines with the fill draws scripted, then the extra

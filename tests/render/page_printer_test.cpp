@@ -97,7 +97,9 @@ TEST_P(PagePrinterTroubleTest, AFailedWriteShowsThePrinterMessageAndTheDialogGoe
   EXPECT_TRUE(d.keys.Finished());
   EXPECT_EQ(d.app.st.LastError, static_cast<int>(c.shown));
   EXPECT_FALSE(std::filesystem::exists(pdf));
-  if (scratch.Mounted()) EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "disk"));
+  if (scratch.Mounted()) {
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "disk"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, PagePrinterTroubleTest,
