@@ -18,15 +18,21 @@ std::string WithoutStars(std::string message) {
   return message;
 }
 
-const char* WriteProblem(DiskStatus status) {
+std::string WriteProblem(DiskStatus status, const std::filesystem::path& path) {
   switch (status) {
     case DiskStatus::WriteProtected:
       return "cannot write there (permission denied or read-only)";
     case DiskStatus::Full:
       return "the disk is full";
     default:
-      return "a disk error";
+      break;
   }
+  // The usual slips have a name of their own: a folder that is not there, or
+  // a folder where the file should go.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return "it is a directory";
+  if (!std::filesystem::is_directory(path.parent_path(), ec)) return "no such directory";
+  return "a disk error";
 }
 
 }  // namespace
@@ -63,7 +69,7 @@ std::string WriteFileSafely(CliApp& cli, const std::filesystem::path& path, cons
   DiskStatus status = save.Status();
   if (status == DiskStatus::Ok) status = save.Write(bytes);
   if (status == DiskStatus::Ok) status = save.Commit(/*replace=*/true, keep_backup);
-  return status == DiskStatus::Ok ? std::string() : WriteProblem(status);
+  return status == DiskStatus::Ok ? std::string() : WriteProblem(status, path);
 }
 
 std::string LoadPuzzleFile(CliApp& cli, const std::filesystem::path& path, const std::string& shown) {

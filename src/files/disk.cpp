@@ -183,6 +183,12 @@ Disk::Save::Save(Disk& disk, std::filesystem::path dir, std::string name)
   backup_ = dir_ / BackupName(file);
   struct stat existing {};
   target_exists_ = stat(target_.c_str(), &existing) == 0;
+  // A folder of that name is not a puzzle to replace (nor to keep as the
+  // backup): the save fails and leaves it where it is.
+  if (target_exists_ && S_ISDIR(existing.st_mode)) {
+    status_ = CreateStatus(EISDIR);
+    return;
+  }
   // A file made read-only stays protected, as if it were opened for writing.
   if (target_exists_ && access(target_.c_str(), W_OK) != 0) {
     status_ = CreateStatus(errno);

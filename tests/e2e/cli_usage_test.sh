@@ -26,7 +26,7 @@ printf 'cat\n' >my_words.txt
 for i in $(seq 1 200); do printf 'WORD%08d\n' "$i" | tr 0-9 A-J; done >huge.txt
 "$GQ_BIN" make --seed 1 -o farm.puz farm.txt
 # Directories where pages would go: the page a PDF would be, the second picture of a key.
-mkdir in-the-way.pdf key-2.png
+mkdir in-the-way.pdf key-2.png in-the-way.puz
 # Names, sizes and modification times of everything there (hidden files too).
 listing() { find . -mindepth 1 -printf '%p %s %T@\n' | sort; }
 before=$(listing)
@@ -84,7 +84,8 @@ expect 1 err "gridquill: standard input: no words in the list" empty.txt -- make
 expect 1 err "gridquill: too-many.txt:202: a 202nd word: a puzzle takes at most 201 words" -- make too-many.txt
 expect 1 err "gridquill: my_words.txt: the name 'MY_WORDS' holds '_': a name takes letters, digits, blanks and hyphens; give one with -n" -- make my_words.txt
 expect 1 err "gridquill: huge.txt: THE PROGRAM MAXIMUM OF 101 PUZZLE LINES HAS BEEN REACHED. (the grid would need 100 rows or more)" -- make huge.txt
-expect 1 err "gridquill: no-such-dir/x.puz: a disk error" -- make -o no-such-dir/x.puz farm.txt
+expect 1 err "gridquill: no-such-dir/x.puz: no such directory" -- make -o no-such-dir/x.puz farm.txt
+expect 1 err "gridquill: in-the-way.puz: it is a directory" -- make -o in-the-way.puz farm.txt
 expect 1 err "gridquill: cannot write in-the-way.pdf: it is a directory" -- make -o in-the-way.pdf farm.txt
 expect 1 err "gridquill: cannot write ./key-2.png: it is a directory" -- print --solution -o ./key.png farm.puz
 expect 1 err "gridquill: cannot write no-such-dir/x-1.svg: No such file or directory" -- print -o no-such-dir/x.svg farm.puz

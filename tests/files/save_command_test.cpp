@@ -290,6 +290,20 @@ TEST_F(SaveCommandTest, AReadOnlyFileIsWriteProtected) {
 
 // A disk with room for the old file and little else: a small tmpfs as root, the
 // kernel's ENOSPC injected where mounting is not possible.
+// A folder that has the puzzle file's name is left as it is: it is neither
+// replaced nor moved aside as the backup.
+TEST_F(SaveCommandTest, AFolderInThePlaceOfTheFileIsLeftAlone) {
+  fs::create_directory(Dir() / "BOX.puz");
+  test::WriteBytes(Dir() / "BOX.puz" / "inside", "kept");
+  SaveAs("box");
+  t.keys.Press("k");
+  SaveCommand(t.app);
+  EXPECT_EQ(Row24(), std::string(kError) + "  PRESS ANY KEY. ***");
+  EXPECT_EQ(test::ReadBytes(Dir() / "BOX.puz" / "inside"), "kept");
+  EXPECT_EQ(t.app.st.PuzzleSaved, 0);
+  EXPECT_EQ(DirectoryNames(Dir()), (std::vector<std::string>{"BOX.puz", "OLD.puz"}));
+}
+
 TEST_F(SaveCommandTest, AFullDiskKeepsTheOldFile) {
   fs::path place = Dir() / "small";
   test::ScratchMount mount(place, "16k");
