@@ -20,11 +20,13 @@ std::string Problem(const OutputJob& job, const std::string& problem) {
 }
 
 std::string WritePuzzle(OutputJob& job) {
-  return Problem(job, WriteFileSafely(job.cli, job.path, WritePuzzleFile(job.cli.app.st), /*keep_backup=*/true));
+  return Problem(job,
+                 WriteFileSafely(job.cli, job.path, WritePuzzleFile(job.cli.app.st), /*keep_backup=*/true));
 }
 
 std::string WritePrintedPages(OutputJob& job) {
-  return Problem(job, WriteFileSafely(job.cli, job.path, PrintJobBytes(job.cli, job.solution), /*keep_backup=*/false));
+  return Problem(
+      job, WriteFileSafely(job.cli, job.path, PrintJobBytes(job.cli, job.solution), /*keep_backup=*/false));
 }
 
 std::string WritePrintedPagesOut(OutputJob& job) {

@@ -25,8 +25,8 @@ void ScreenBuffer::Clear() {
 
 void ScreenBuffer::MoveCursor(int row, int col) {
   if (row < 1 || row > kRows || col < 1 || col > kCols)
-    throw std::out_of_range("cursor position " + std::to_string(row) + "," +
-                            std::to_string(col) + " is off the screen");
+    throw std::out_of_range("cursor position " + std::to_string(row) + "," + std::to_string(col) +
+                            " is off the screen");
   row_ = row;
   col_ = col;
 }

@@ -24,12 +24,12 @@ class ScreenBuffer {
 
   ScreenBuffer();
 
-  void Clear();                     // current background, cursor home
+  void Clear();  // current background, cursor home
   void MoveCursor(int row, int col);
-  void SetColour(int fg);           // 0..15, plus 16 for blinking
-  void SetBackground(int bg);       // 0..7
+  void SetColour(int fg);      // 0..15, plus 16 for blinking
+  void SetBackground(int bg);  // 0..7
   void Write(std::string_view text);
-  void NewLine();                   // to column 1 of the next row, scrolling below row 25
+  void NewLine();  // to column 1 of the next row, scrolling below row 25
 
   int CursorRow() const { return row_; }
   int CursorCol() const { return col_; }  // 81 right after a write into column 80
@@ -38,7 +38,7 @@ class ScreenBuffer {
 
   const Cell& At(int row, int col) const;  // 1-based
   std::string Text(int row, int col, int length) const;
-  std::string RowText(int row) const;       // all 80 characters
+  std::string RowText(int row) const;                       // all 80 characters
   std::uint64_t Generation() const { return generation_; }  // changes on every change
 
  private:

@@ -78,4 +78,3 @@ const PageFonts& Fonts() {
 }
 
 }  // namespace gq::render
-

@@ -13,8 +13,8 @@ inline constexpr int kMenuEntries = 16;
 
 template <typename T>
 using Grid = std::array<std::array<T, kMaxRow + 1>, kMaxCol + 1>;  // [column][row]
-using WordTable = std::array<std::string, kMaxWords + 1>;           // entry 0 stays empty
-using LineTable = std::array<std::string, kMaxRow + 1>;             // by grid row
+using WordTable = std::array<std::string, kMaxWords + 1>;          // entry 0 stays empty
+using LineTable = std::array<std::string, kMaxRow + 1>;            // by grid row
 
 struct PuzzleState {
   // Persistent: everything a puzzle file holds.

@@ -36,9 +36,10 @@ TEST(CliFullScreen, DoesNotStartWithoutATerminal) {
   CliRun run;
   EXPECT_EQ(run.Run({"--seed", "3"}, "", /*terminals=*/false), 2);
   EXPECT_FALSE(run.full_screen_started);
-  EXPECT_EQ(run.err.str(),
-            "gridquill: the full-screen program needs a terminal on standard input and output; see 'gridquill "
-            "--help' for the commands that work without one\n");
+  EXPECT_EQ(
+      run.err.str(),
+      "gridquill: the full-screen program needs a terminal on standard input and output; see 'gridquill "
+      "--help' for the commands that work without one\n");
 }
 
 TEST(CliFullScreen, ASeedOutOfRangeIsAUsageError) {

@@ -292,7 +292,8 @@ TEST(PdfText, TheAnswerKeyNamesTheHiddenMessage) {
   const std::size_t solution = with_key.find("SOLUTION: THREE ANIMALS");
   ASSERT_NE(solution, std::string::npos) << with_key;
   EXPECT_NE(with_key.find("Hidden message: Q. W. R.", solution), std::string::npos) << with_key;
-  EXPECT_EQ(test::CommandOutput("pdftotext -layout " + puzzle.string() + " -").find("Hidden"), std::string::npos);
+  EXPECT_EQ(test::CommandOutput("pdftotext -layout " + puzzle.string() + " -").find("Hidden"),
+            std::string::npos);
 }
 
 TEST(PdfMetadata, TitleCreatorAndTheSourceDateGiveTheSameBytes) {

@@ -1,7 +1,8 @@
 // The five recoverable conditions: message, key, flag.
+#include "shell/error_recovery.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/error_recovery.h"
 #include "support/test_app.h"
 
 namespace gq {
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ConditionCase{Condition::PrinterOutOfPaper, "*** PRINTER OUT OF PAPER", 0, 0},
                       ConditionCase{Condition::PrinterUnavailable, "*** PRINTER UNAVAILABLE", 0, 0},
                       ConditionCase{Condition::FileNotFound, "*** NO SUCH FILE ON DISK.", 1, 0},
-                      ConditionCase{Condition::WriteProtected, "*** YOUR DISKETTE IS WRITE PROTECTED.", 0, 1}));
+                      ConditionCase{Condition::WriteProtected, "*** YOUR DISKETTE IS WRITE PROTECTED.", 0,
+                                    1}));
 
 TEST(RecoverFromError, MonochromeKeepsColour7AndATypedAheadKeyDismissesAtOnce) {
   TestApp t(1, "0");

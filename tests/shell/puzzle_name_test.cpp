@@ -1,9 +1,10 @@
 // Typing, confirming and changing the puzzle name.
+#include "shell/puzzle_name.h"
+
 #include <gtest/gtest.h>
 
 #include "console/cp437.h"
 #include "console/keys.h"
-#include "shell/puzzle_name.h"
 #include "support/test_app.h"
 
 namespace gq {

@@ -27,7 +27,8 @@ TEST(StartUp, AsksTheMonitorTypeIgnoringOtherKeysThenShowsTitleAndMenu) {
   t.keys.Then([&](const ScreenBuffer& s) {
     question_seen = Trimmed(s.RowText(12)) == "         WHICH TYPE OF MONITOR (0 = MONOCHOME, 1 = COLOR)?";
   });
-  t.keys.Press("x").Then([&](const ScreenBuffer&) { background_after_stray_key = t.con.Screen().Background(); });
+  t.keys.Press("x").Then(
+      [&](const ScreenBuffer&) { background_after_stray_key = t.con.Screen().Background(); });
   t.keys.Press("1");
   t.keys.Then([&](const ScreenBuffer& s) {
     EXPECT_EQ(s.Text(7, 25, 9), "GRIDQUILL");
@@ -140,7 +141,8 @@ TEST(ConfirmCreateNew, UnsavedWorkAskedFirstAndNoKeepsThePuzzle) {
   t.app.st.PuzzlePresent = 1;
   t.app.st.WordCount = 5;
   t.keys.Then([&](const ScreenBuffer& s) {
-    EXPECT_EQ(Trimmed(s.RowText(7)), "YOU HAVEN'T SAVED YOUR LATEST PUZZLE.  IF YOU CREATE A NEW PUZZLE, THE");
+    EXPECT_EQ(Trimmed(s.RowText(7)),
+              "YOU HAVEN'T SAVED YOUR LATEST PUZZLE.  IF YOU CREATE A NEW PUZZLE, THE");
     EXPECT_EQ(Trimmed(s.RowText(8)), "ONE NOW IN MEMORY WILL BE LOST!");
     EXPECT_EQ(Trimmed(s.RowText(10)), "   PROCEED TO CREATE A NEW PUZZLE?");
   });

@@ -1,11 +1,12 @@
 // Test App construction and the temporary directory.
 #include "support/test_app.h"
 
-#include "words/list_window.h"
+#include <unistd.h>
 
 #include <atomic>
 #include <stdexcept>
-#include <unistd.h>
+
+#include "words/list_window.h"
 
 namespace gq::test {
 
@@ -25,7 +26,8 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ec;
   // A test may leave a read-only directory behind; make it removable first.
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                               ec);
   for (auto& entry : std::filesystem::recursive_directory_iterator(path_, ec))
     std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ec);
