@@ -48,7 +48,16 @@ struct Trie {
   }
 };
 
+// The table of the automaton made last, kept for the next one. A table of a long
+// list is a few hundred kilobytes; taken fresh from the system for every puzzle,
+// it would be faulted in page by page each time, which costs more than making it.
+thread_local std::vector<std::int32_t> spare_table;
+
 }  // namespace
+
+WordAutomaton::~WordAutomaton() {
+  if (next_.capacity() > spare_table.capacity()) spare_table = std::move(next_);
+}
 
 WordAutomaton::WordAutomaton(std::span<const std::string> words) {
   size_t letters = 0;
@@ -79,19 +88,21 @@ WordAutomaton::WordAutomaton(std::span<const std::string> words) {
   auto row_of = [width](size_t state) { return static_cast<std::int32_t>(state * width); };
   depth_ = std::move(trie.depth);
   weight_ = std::move(trie.weight);
-  next_ = std::make_unique_for_overwrite<std::int32_t[]>(states * width);
+  next_ = std::move(spare_table);
+  spare_table = {};
+  next_.resize(states * width);
   match_link_.assign(states, -1);
   std::vector<int> failure(states, 0);
   std::vector<int> queue;
   queue.reserve(states);
   queue.push_back(0);
-  std::fill(next_.get(), next_.get() + symbols_, kStart);
+  std::fill(next_.data(), next_.data() + symbols_, kStart);
   for (size_t head = 0; head < queue.size(); ++head) {
     const auto s = static_cast<size_t>(queue[head]);
-    std::int32_t* row = next_.get() + s * width;
+    std::int32_t* row = next_.data() + s * width;
     if (s != 0) {
       const auto f = static_cast<size_t>(failure[s]);
-      std::memcpy(row, next_.get() + f * width, symbols_ * sizeof(std::int32_t));
+      std::memcpy(row, next_.data() + f * width, symbols_ * sizeof(std::int32_t));
       match_link_[s] = weight_[f] > 0 ? static_cast<int>(f) : match_link_[f];
     }
     row[symbols_] = weight_[s] > 0 ? static_cast<int>(s) : match_link_[s];

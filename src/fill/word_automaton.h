@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +15,9 @@ class WordAutomaton {
   // counts for the listed words it spells (a word and the reverse of another listed word
   // both, a palindrome once).
   explicit WordAutomaton(std::span<const std::string> words);
+  ~WordAutomaton();
+  WordAutomaton(const WordAutomaton&) = delete;
+  WordAutomaton& operator=(const WordAutomaton&) = delete;
 
   // A state is the offset of its row in the transition table; the start's row comes first.
   static constexpr int kStart = 0;
@@ -45,7 +47,7 @@ class WordAutomaton {
   // One row per state: the next state for each symbol, then the state's first match (as
   // FirstMatch gives it) and its depth. Rows hold offsets, so that reading a character is
   // an addition and a load.
-  std::unique_ptr<std::int32_t[]> next_;
+  std::vector<std::int32_t> next_;
   // By state number (the order states were made in), which is what a match is:
   std::vector<int> depth_;
   std::vector<int> weight_;      // of the pattern ending exactly at the state, 0 for none
