@@ -19,11 +19,7 @@ namespace {
 using test::FindPaths;
 using test::GenApp;
 using test::HandOver;
-
-std::string Reversed(std::string s) {
-  std::reverse(s.begin(), s.end());
-  return s;
-}
+using test::Reversed;
 
 struct ParseCase {
   const char* text;

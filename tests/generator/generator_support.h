@@ -80,6 +80,9 @@ inline void PutLetter(PuzzleState& st, int col, int row, char c) {
   st.CellLetter[static_cast<size_t>(col)][static_cast<size_t>(row)] = std::string(1, c);
 }
 
+// The letters of `s` from the last to the first.
+inline std::string Reversed(std::string s) { return {s.rbegin(), s.rend()}; }
+
 inline const std::string& LetterAt(const PuzzleState& st, int col, int row) {
   return st.CellLetter[static_cast<size_t>(col)][static_cast<size_t>(row)];
 }

@@ -19,15 +19,11 @@ namespace {
 using test::FindPaths;
 using test::GenApp;
 using test::HandOver;
+using test::Reversed;
 using test::OnPaper;
 using test::Path;
 using test::Pick;
 using test::Trimmed;
-
-std::string Reversed(std::string s) {
-  std::reverse(s.begin(), s.end());
-  return s;
-}
 
 // Words of random capitals (from `alphabet`) with lengths in [lo, hi], all different.
 std::vector<std::string> RandomWords(unsigned seed, int count, int lo, int hi,
