@@ -9,21 +9,8 @@ printf 'lion\nzebra\n# big cats\ntiger\nsnow leopard\n' >words.txt
 [ -s make.err ] && fail "make was not quiet: $(cat make.err)"
 
 start_at_menu
-send 6
-wait_for 22 15 "Enter filename to load:"
-expect_at 2 1 "PUZZLE  .puz      "
-send -l puzzle
-send Enter
-wait_for 5 30 "MENU"
-
-send 4
-wait_for 10 20 "PROCEED TO PRINT A COPY OF THE PUZZLE?"
-send 1
-wait_for 10 30 "SOLUTION PRINT?"
-send 1
-wait_for 10 20 "PROCEED TO PRINT A COPY OF THE PUZZLE?"
-send 0
-wait_for 5 30 "MENU"
+load_puzzle puzzle "PUZZLE  .puz      "
+print_copy 1
 send 0
 wait_for_exit
 [ "$GQ_STATUS" = 0 ] || fail "exit status $GQ_STATUS"

@@ -94,6 +94,30 @@ enter_words() {
   done
 }
 
+# From the main menu: loads the puzzle file named $1 (typed as given) and waits
+# for the menu again. $2, when given, is what the file listing must show on row 2.
+load_puzzle() {
+  send 6
+  wait_for 22 15 "Enter filename to load:"
+  [ $# -lt 2 ] || expect_at 2 1 "$2"
+  send -l "$1"
+  send Enter
+  wait_for 5 30 "MENU"
+}
+
+# From the main menu: prints one copy, answering "SOLUTION PRINT?" with $1, then
+# declines another copy and waits for the menu again.
+print_copy() {
+  send 4
+  wait_for 10 20 "PROCEED TO PRINT A COPY OF THE PUZZLE?"
+  send 1
+  wait_for 10 30 "SOLUTION PRINT?"
+  send "$1"
+  wait_for 10 20 "PROCEED TO PRINT A COPY OF THE PUZZLE?"
+  send 0
+  wait_for 5 30 "MENU"
+}
+
 # The program's process id: the one child of the wrapper shell in the pane.
 GQ_PID=""
 wait_for_pid() {

@@ -11,27 +11,12 @@ pages() { pdfinfo "$1" 2>/dev/null | sed -n 's/^Pages: *//p'; }
 
 GQ_ARGS="--print-file birds.pdf"
 start_at_menu
-send 6
-wait_for 22 15 "Enter filename to load:"
-send -l birds
-send Enter
-wait_for 5 30 "MENU"
+load_puzzle birds
 
-print_job() { # $1: the answer to "SOLUTION PRINT?"
-  send 4
-  wait_for 10 20 "PROCEED TO PRINT A COPY OF THE PUZZLE?"
-  send 1
-  wait_for 10 30 "SOLUTION PRINT?"
-  send "$1"
-  wait_for 10 20 "PROCEED TO PRINT A COPY OF THE PUZZLE?"
-  send 0
-  wait_for 5 30 "MENU"
-}
-
-print_job 0
+print_copy 0
 [ "$(pages birds.pdf)" = 1 ] || fail "the puzzle alone should be one page, got '$(pages birds.pdf)'"
 pdftotext birds.pdf - | grep -q "BLUE TIT" || fail "the word list is not on the puzzle page"
-print_job 1
+print_copy 1
 [ "$(pages birds.pdf)" = 2 ] || fail "puzzle and answer key should be two pages, got '$(pages birds.pdf)'"
 pdftotext birds.pdf - | grep -q "SOLUTION: BIRDS" || fail "the answer key page is missing"
 [ -e gridquill.prn ] && fail "the line printer's print file was written too"

@@ -49,12 +49,7 @@ pass "a second rescue goes to RESCUEA.puz"
 # A new run loads the rescue file: the puzzle is present again (the change-name
 # command asks for a name instead of the no-puzzle notice) and nothing is unsaved.
 start_at_menu
-send 6
-wait_for 22 15 "Enter filename to load:"
-expect_at 2 1 "RESCUE  .puz      RESCUEA .puz"
-send -l rescue
-send Enter
-wait_for 5 30 "MENU"
+load_puzzle rescue "RESCUE  .puz      RESCUEA .puz"
 send 2
 wait_for 10 1 "TYPE PUZZLE NAME"
 send /

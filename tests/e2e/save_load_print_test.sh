@@ -38,22 +38,10 @@ lines=$(wc -l <"$puz")
 
 # Load: the puzzle in memory is saved, so no question comes first; the
 # listing now shows the file in its cell of 18 columns.
-send 6
-wait_for 22 15 "Enter filename to load:"
-expect_at 2 1 "FARM    .puz      "
-send -l farm
-send Enter
-wait_for 5 30 "MENU"
+load_puzzle farm "FARM    .puz      "
 
 # Print the puzzle with its solution, then decline a second copy.
-send 4
-wait_for 10 20 "PROCEED TO PRINT A COPY OF THE PUZZLE?"
-send 1
-wait_for 10 30 "SOLUTION PRINT?"
-send 1
-wait_for 10 20 "PROCEED TO PRINT A COPY OF THE PUZZLE?"
-send 0
-wait_for 5 30 "MENU"
+print_copy 1
 
 prn="$GQ_DIR/gridquill.prn"
 [ -f "$prn" ] || fail "nothing was printed"
