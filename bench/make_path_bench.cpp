@@ -56,6 +56,6 @@ void MakePath201Words(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(bytes_out), benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK(MakePath201Words)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(MakePath201Words)->Unit(benchmark::kMillisecond);
 
 }  // namespace

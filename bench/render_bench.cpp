@@ -68,8 +68,8 @@ void BM_PlacedWords(benchmark::State& state) {
   state.counters["words"] = static_cast<double>(found);
 }
 
-BENCHMARK(BM_RenderPdfPuzzleAndKey)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-BENCHMARK(BM_RenderPdfPuzzleOnly)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-BENCHMARK(BM_PlacedWords)->Unit(benchmark::kMicrosecond)->MinTime(0.3);
+BENCHMARK(BM_RenderPdfPuzzleAndKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPdfPuzzleOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlacedWords)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
