@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "output/struck_line.h"
 #include "shell/hidden_message.h"
 #include "shell/state.h"
 
@@ -12,8 +13,6 @@ namespace gq::cli {
 namespace {
 
 constexpr int kCellLetterColumns = 25;  // the cells a puzzle file keeps one by one
-
-bool IsLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 void TrimRight(std::string& line) {
   while (!line.empty() && line.back() == ' ') line.pop_back();
@@ -44,20 +43,6 @@ void AppendWordColumns(const PuzzleState& st, int width, std::string& text) {
 }
 
 }  // namespace
-
-char StruckLetter(std::string_view line, std::size_t column) {
-  std::size_t head = 0;
-  char found = 0;
-  for (char c : line) {
-    if (c == '\b') {
-      if (head > 0) --head;
-      continue;
-    }
-    if (head == column && IsLetterOrDigit(c)) found = c;
-    ++head;
-  }
-  return found;
-}
 
 std::string PlacedLetter(const PuzzleState& st, int col, int row) {
   if (col <= kCellLetterColumns)

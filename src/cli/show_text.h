@@ -18,10 +18,6 @@ namespace gq::cli {
 // lines of a file, so its letters are read from the solution line.
 std::string PlacedLetter(const PuzzleState& st, int col, int row);
 
-// What a print head leaves at `column` (0-based) of a line with backspaces: the
-// last letter or digit struck there, or 0.
-char StruckLetter(std::string_view line, std::size_t column);
-
 // The puzzle for a person to read, `width` columns wide. With `solution` the
 // placed letters stand out: between the highlight codes when they are usable,
 // else every fill letter becomes '.'; the hidden message's letters are shown in

@@ -2,9 +2,12 @@
 #include "render/placed_words.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
+#include "output/struck_line.h"
 #include "shell/state.h"
 
 namespace gq {
@@ -12,6 +15,104 @@ namespace {
 
 constexpr int kStepCol[4] = {1, 0, 1, -1};
 constexpr int kStepRow[4] = {0, 1, 1, 1};
+
+// A puzzle file keeps the cells of columns 1..25 one by one; a grid grown to 26
+// columns keeps its last column inside the solution lines alone. Its letters and
+// marks are worked out again from what stands beside them: an across or diagonal
+// word through that column carries its marks in column 25, a down word in the
+// last column shows as the side strokes the solution draws beside its letters,
+// joined by the strokes between its rows, and a one-letter across word as its "[".
+class LastColumn {
+ public:
+  explicit LastColumn(const PuzzleState& st) {
+    rows_ = std::clamp(st.GridRows, 0, kMaxRow - 1);
+    if (st.GridCols != kMaxCol || !Missing(st)) return;
+    restored_ = true;
+    const size_t x = kMaxCol - 1;  // column 25, whose cells the file keeps
+    auto ends = [&](int row) { return row >= 1 && row <= rows_ ? st.CellEnds[x][Row(row)] : 0; };
+    auto links = [&](int row) { return row >= 1 && row <= rows_ ? st.CellLinks[x][Row(row)] : 0; };
+    // Positions in a solution line (from 0): the cell's letter, and the places beside it.
+    constexpr size_t kLetter = 3 * kMaxCol - 2;
+    for (int row = 1; row <= rows_; ++row) {
+      const std::string& line = st.SolutionLetterLines[Row(row)];
+      const char letter = StruckLetter(line, kLetter);
+      if (letter == 0) continue;
+      letter_[Row(row)] = std::string(1, letter);
+      int& e = ends_[Row(row)];
+      // Across: an across word can only end in the last column, closed by its "]"; a
+      // "[" before the letter is a one-letter word.
+      if (StruckAt(line, kLetter + 1, ']')) e |= 16;
+      if (StruckAt(line, kLetter - 1, '[')) e |= 1 | 16;
+      // Down-right: a word that ends here comes from column 25, one row up; one that
+      // begins here is a one-letter word, whose upper tip stands over the letter.
+      if ((links(row - 1) & 4) || ((ends(row - 1) & 4) && !(ends(row - 1) & 64))) e |= 64;
+      if (StruckAt(st.SolutionMarkLines[Row(row)], kLetter - 1, '/')) e |= 4 | 64;
+      // Down-left: a word that begins here goes on into column 25, one row down; one
+      // that ends here is a one-letter word, whose lower tip hangs under the letter.
+      if ((links(row + 1) & 8) || ((ends(row + 1) & 128) && !(ends(row + 1) & 8))) e |= 8;
+      if (StruckAt(st.SolutionMarkLines[Row(row + 1)], kLetter - 1, '\\')) e |= 8 | 128;
+    }
+    // Down: letters with side strokes, joined into a run by the strokes between two
+    // rows. Inside a run a word begins under the cap drawn over its first letter and
+    // ends on its underlined last one, where two words share a cell; an across word
+    // ending in the column draws the same marks, so its cells are not read so.
+    for (int row = 1; row <= rows_; ++row) {
+      if (!Down(st, row)) continue;
+      int last = row;
+      while (last < rows_ && Down(st, last + 1) && Joined(st, last + 1)) ++last;
+      int open = 0;  // words of the run begun above this row and not ended
+      for (int y = row; y <= last; ++y) {
+        const bool across_end = (ends_[Row(y)] & 16) != 0;
+        const bool first = y == row || (!across_end && StruckAt(st.SolutionMarkLines[Row(y)], kLetter, '_'));
+        const bool final =
+            y == last || (!across_end && StruckAt(st.SolutionLetterLines[Row(y)], kLetter, '_'));
+        if (first) ends_[Row(y)] |= 2;
+        if (final) ends_[Row(y)] |= 32;
+        // A middle letter of a word begun above that does not end here.
+        if (open - (final ? 1 : 0) > 0) links_[Row(y)] |= 2;
+        open += (first ? 1 : 0) - (final ? 1 : 0);
+      }
+      row = last;
+    }
+  }
+
+  bool Restored(int col) const { return restored_ && col == kMaxCol; }
+  const std::string& Letter(int row) const { return letter_[Row(row)]; }
+  int Ends(int row) const { return ends_[Row(row)]; }
+  int Links(int row) const { return links_[Row(row)]; }
+
+ private:
+  static size_t Row(int row) { return static_cast<size_t>(row); }
+
+  // Nothing of the last column is in its cells, yet its letters are in the solution.
+  bool Missing(const PuzzleState& st) const {
+    bool lettered = false;
+    for (int row = 1; row <= rows_; ++row) {
+      if (!st.CellLetter[kMaxCol][Row(row)].empty() || st.CellEnds[kMaxCol][Row(row)] != 0 ||
+          st.CellLinks[kMaxCol][Row(row)] != 0)
+        return false;
+      lettered = lettered || StruckLetter(st.SolutionLetterLines[Row(row)], 3 * kMaxCol - 2) != 0;
+    }
+    return lettered;
+  }
+
+  // The strokes between rows `row - 1` and `row` of a down word that goes on.
+  static bool Joined(const PuzzleState& st, int row) {
+    return StruckAt(st.SolutionMarkLines[Row(row)], 3 * kMaxCol - 1, '|');
+  }
+
+  // A letter of a down word has its side strokes just before and after it.
+  bool Down(const PuzzleState& st, int row) const {
+    const std::string& line = st.SolutionLetterLines[Row(row)];
+    return !letter_[Row(row)].empty() && StruckAt(line, 3 * kMaxCol - 1, '|');
+  }
+
+  int rows_ = 0;
+  bool restored_ = false;
+  std::array<std::string, kMaxRow + 1> letter_{};
+  std::array<int, kMaxRow + 1> ends_{};
+  std::array<int, kMaxRow + 1> links_{};
+};
 
 // A reading of the marks of one direction: a first-letter mark, the middle marks that
 // follow it and a last-letter mark `length - 1` steps on.
@@ -24,25 +125,32 @@ struct Candidate {
 
 class DirectionMarks {
  public:
-  DirectionMarks(const PuzzleState& st, int direction) : st_(st), c_(direction) {
+  DirectionMarks(const PuzzleState& st, const LastColumn& last, int direction)
+      : st_(st), last_(last), c_(direction) {
     cols_ = std::clamp(st.GridCols, 0, kMaxCol);
     rows_ = std::clamp(st.GridRows, 0, kMaxRow);
   }
   bool Inside(int col, int row) const { return col >= 1 && col <= cols_ && row >= 1 && row <= rows_; }
   bool First(int col, int row) const { return Inside(col, row) && (Ends(col, row) & (1 << c_)); }
   bool Last(int col, int row) const { return Inside(col, row) && (Ends(col, row) & (16 << c_)); }
-  bool Middle(int col, int row) const {
-    return Inside(col, row) && (st_.CellLinks[Index(col)][Index(row)] & (1 << c_));
-  }
+  bool Middle(int col, int row) const { return Inside(col, row) && (Links(col, row) & (1 << c_)); }
   int cols() const { return cols_; }
   int rows() const { return rows_; }
   int direction() const { return c_; }
-  const std::string& Letter(int col, int row) const { return st_.CellLetter[Index(col)][Index(row)]; }
+  const std::string& Letter(int col, int row) const {
+    return last_.Restored(col) ? last_.Letter(row) : st_.CellLetter[Index(col)][Index(row)];
+  }
 
  private:
   static size_t Index(int n) { return static_cast<size_t>(n); }
-  int Ends(int col, int row) const { return st_.CellEnds[Index(col)][Index(row)]; }
+  int Ends(int col, int row) const {
+    return last_.Restored(col) ? last_.Ends(row) : st_.CellEnds[Index(col)][Index(row)];
+  }
+  int Links(int col, int row) const {
+    return last_.Restored(col) ? last_.Links(row) : st_.CellLinks[Index(col)][Index(row)];
+  }
   const PuzzleState& st_;
+  const LastColumn& last_;
   int c_;
   int cols_ = 0;
   int rows_ = 0;
@@ -165,7 +273,8 @@ std::vector<PlacedWord> PlacedWords(const PuzzleState& st) {
     words.insert(std::string(w.rbegin(), w.rend()));
   }
   std::vector<PlacedWord> out;
-  for (int c = 0; c < 4; ++c) ReadDirection(DirectionMarks(st, c), words, out);
+  const LastColumn last(st);
+  for (int c = 0; c < 4; ++c) ReadDirection(DirectionMarks(st, last, c), words, out);
   std::sort(out.begin(), out.end(), [](const PlacedWord& a, const PlacedWord& b) {
     if (a.start_row != b.start_row) return a.start_row < b.start_row;
     if (a.start_col != b.start_col) return a.start_col < b.start_col;

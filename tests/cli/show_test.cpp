@@ -6,6 +6,7 @@
 #include "files/puz_writer.h"
 #include "files/puzzle_fixture.h"
 #include "generator/make_puzzle.h"
+#include "output/struck_line.h"
 #include "words/clean_word.h"
 
 namespace gq {
@@ -132,8 +133,8 @@ TEST(CliShow, SolutionLinesGiveBackEveryPlacedLetter) {
   for (int r = 1; r <= st.GridRows; ++r) {
     for (int c = 1; c <= st.GridCols; ++c) {
       const std::string& letter = st.CellLetter[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-      const char struck = cli::StruckLetter(st.SolutionLetterLines[static_cast<std::size_t>(r)],
-                                            static_cast<std::size_t>(3 * c - 2));
+      const char struck = StruckLetter(st.SolutionLetterLines[static_cast<std::size_t>(r)],
+                                       static_cast<std::size_t>(3 * c - 2));
       EXPECT_EQ(struck == 0 ? std::string() : std::string(1, struck), letter) << "cell " << c << ", " << r;
     }
   }

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "files/puz_reader.h"
@@ -19,6 +22,13 @@
 #include "shell/state.h"
 
 namespace gq {
+
+// Failures name the words by their cells, not by their bytes.
+void PrintTo(const PlacedWord& w, std::ostream* os) {
+  *os << "(" << w.start_col << "," << w.start_row << ")-(" << w.end_col << "," << w.end_row << ") dir "
+      << w.direction;
+}
+
 namespace {
 
 constexpr int kStepCol[4] = {1, 0, 1, -1};
@@ -189,6 +199,48 @@ TEST(PlacedWords, LoadedPuzzleGivesTheSameListAsTheFreshOne) {
   PuzzleState loaded;
   ASSERT_TRUE(ReadPuzzleFile(WritePuzzleFile(g.app.st), loaded).ok);
   EXPECT_EQ(PlacedWords(loaded), PlacedWords(g.app.st));
+}
+
+// The order PlacedWords sorts by.
+std::tuple<int, int, int, int, int> Key(const PlacedWord& w) {
+  return {w.start_row, w.start_col, w.direction, w.end_row, w.end_col};
+}
+
+// A grid grown to 26 columns keeps its last column in the solution lines alone: a
+// loaded puzzle gives the same words all the same, those in and through that column too.
+TEST(PlacedWords, ALoadedPuzzleOf26ColumnsGivesTheSameListAsTheFreshOne) {
+  int wide = 0;
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    SeededSource source(seed);
+    test::GenApp g(source);
+    std::mt19937 engine(seed);
+    std::set<std::string> distinct;
+    while (distinct.size() < 201) {
+      std::string w(9, ' ');
+      for (char& c : w) c = static_cast<char>('A' + engine() % 26);
+      distinct.insert(w);
+    }
+    test::HandOver(g.app.st, std::vector<std::string>(distinct.begin(), distinct.end()));
+    MakePuzzle(g.app);
+    ASSERT_EQ(g.app.st.PuzzlePresent, 1);
+    if (g.app.st.GridCols != 26) continue;
+    ++wide;
+    const std::vector<PlacedWord> fresh = PlacedWords(g.app.st);
+    ASSERT_TRUE(std::any_of(fresh.begin(), fresh.end(),
+                            [](const PlacedWord& w) { return w.start_col == 26 || w.end_col == 26; }));
+    PuzzleState loaded;
+    ASSERT_TRUE(ReadPuzzleFile(WritePuzzleFile(g.app.st), loaded).ok);
+    const std::vector<PlacedWord> read = PlacedWords(loaded);
+    std::vector<PlacedWord> missing, extra;
+    std::set_difference(fresh.begin(), fresh.end(), read.begin(), read.end(), std::back_inserter(missing),
+                        [](const PlacedWord& a, const PlacedWord& b) { return Key(a) < Key(b); });
+    std::set_difference(read.begin(), read.end(), fresh.begin(), fresh.end(), std::back_inserter(extra),
+                        [](const PlacedWord& a, const PlacedWord& b) { return Key(a) < Key(b); });
+    EXPECT_EQ(missing, std::vector<PlacedWord>{}) << "words of the fresh puzzle the loaded one lacks";
+    EXPECT_EQ(extra, std::vector<PlacedWord>{}) << "words the loaded puzzle has too many";
+  }
+  EXPECT_GT(wide, 0) << "no list grew to 26 columns";
 }
 
 }  // namespace
