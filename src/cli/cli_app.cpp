@@ -2,6 +2,7 @@
 #include "cli/cli_app.h"
 
 #include "cli/cli.h"
+#include "cli/report.h"
 #include "files/disk.h"
 #include "files/disk_message.h"
 #include "files/puz_limits.h"
@@ -70,6 +71,20 @@ std::string WriteFileSafely(CliApp& cli, const std::filesystem::path& path, cons
   if (status == DiskStatus::Ok) status = save.Write(bytes);
   if (status == DiskStatus::Ok) status = save.Commit(/*replace=*/true, keep_backup);
   return status == DiskStatus::Ok ? std::string() : WriteProblem(status, path);
+}
+
+PuzzleOperand LoadPuzzleOperand(const std::string& command, const std::vector<std::string>& operands,
+                                Io& io) {
+  if (operands.empty()) return {nullptr, UsageError(io.err, command + ": no puzzle file given")};
+  if (operands.size() > 1)
+    return {nullptr, UsageError(io.err, command + ": one puzzle file, not also '" + operands[1] + "'")};
+  const std::string& file = operands.front();
+  auto cli = MakeCliApp(0, io.work_dir);
+  if (std::string problem = LoadPuzzleFile(*cli, Resolve(io, file), file); !problem.empty()) {
+    Say(io.err, problem);
+    return {nullptr, kExitRefused};
+  }
+  return {std::move(cli), kExitDone};
 }
 
 std::string LoadPuzzleFile(CliApp& cli, const std::filesystem::path& path, const std::string& shown) {

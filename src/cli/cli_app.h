@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/null_device.h"
@@ -28,6 +29,15 @@ struct CliApp {
 };
 
 std::unique_ptr<CliApp> MakeCliApp(std::uint32_t seed, const std::filesystem::path& work_dir);
+
+// The one puzzle file a command (show, print) takes, loaded into a fresh CliApp.
+// When there is not exactly one, or it does not load, the fault is reported on
+// io.err and `cli` is null, with the exit status to return.
+struct PuzzleOperand {
+  std::unique_ptr<CliApp> cli;
+  int status = 0;
+};
+PuzzleOperand LoadPuzzleOperand(const std::string& command, const std::vector<std::string>& operands, Io& io);
 
 // A file name from the command line, taken from the working directory when relative.
 std::filesystem::path Resolve(const Io& io, const std::string& name);

@@ -72,16 +72,9 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         break;
     }
   }
-  if (parsed.operands.empty()) return UsageError(io.err, "print: no puzzle file given");
-  if (parsed.operands.size() > 1)
-    return UsageError(io.err, "print: one puzzle file, not also '" + parsed.operands[1] + "'");
-
-  const std::string& file = parsed.operands.front();
-  auto cli = MakeCliApp(0, io.work_dir);
-  if (std::string problem = LoadPuzzleFile(*cli, Resolve(io, file), file); !problem.empty()) {
-    Say(io.err, problem);
-    return kExitRefused;
-  }
+  PuzzleOperand loaded = LoadPuzzleOperand("print", parsed.operands, io);
+  if (!loaded.cli) return loaded.status;
+  const std::unique_ptr<CliApp>& cli = loaded.cli;
 
   // A print file named as a page file (.pdf, .svg, .png) gets the job's pages drawn,
   // written whole, as the full-screen program's print jobs write it.

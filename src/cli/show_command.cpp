@@ -29,16 +29,9 @@ int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     }
     if (option.first == kOptSolution) solution = true;
   }
-  if (parsed.operands.empty()) return UsageError(io.err, "show: no puzzle file given");
-  if (parsed.operands.size() > 1)
-    return UsageError(io.err, "show: one puzzle file, not also '" + parsed.operands[1] + "'");
-
-  const std::string& file = parsed.operands.front();
-  auto cli = MakeCliApp(0, io.work_dir);
-  if (std::string problem = LoadPuzzleFile(*cli, Resolve(io, file), file); !problem.empty()) {
-    Say(io.err, problem);
-    return kExitRefused;
-  }
+  PuzzleOperand loaded = LoadPuzzleOperand("show", parsed.operands, io);
+  if (!loaded.cli) return loaded.status;
+  const std::unique_ptr<CliApp>& cli = loaded.cli;
   Highlight highlight;
   if (solution && io.stdout_is_terminal && io.highlight) highlight = io.highlight();
   io.out << ShowText(cli->app.st, solution, LayoutWidth(io.columns, io.terminal_width), highlight);
