@@ -30,11 +30,11 @@
 #include "bench_lists.h"
 #include "console/console.h"
 #include "console/scripted_device.h"
+#include "core/app.h"
+#include "core/clean_word.h"
+#include "core/random_source.h"
 #include "generator/make_puzzle.h"
 #include "output/memory_printer.h"
-#include "shell/app.h"
-#include "shell/random_source.h"
-#include "words/clean_word.h"
 
 namespace {
 

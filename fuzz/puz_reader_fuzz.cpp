@@ -6,9 +6,9 @@
 #include <memory>
 #include <string_view>
 
+#include "core/state.h"
 #include "files/puz_reader.h"
 #include "files/puz_writer.h"
-#include "shell/state.h"
 
 namespace {
 

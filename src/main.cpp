@@ -12,13 +12,13 @@
 #include "cli/cli.h"
 #include "cli/terminal_info.h"
 #include "console/terminal.h"
+#include "core/app.h"
+#include "core/conditions.h"
 #include "files/rescue.h"
 #include "output/print_file.h"
 #include "render/page_files.h"
 #include "render/page_printer.h"
-#include "shell/app.h"
-#include "shell/commands.h"
-#include "shell/conditions.h"
+#include "session/commands.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "console/cp437.h"
 #include "console/input.h"
 #include "console/keys.h"
-#include "shell/menu.h"
+#include "core/menu.h"
 #include "support/test_app.h"
 
 namespace gq {

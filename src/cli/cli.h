@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/directions.h"
 #include "render/page_layout.h"
-#include "shell/directions.h"
 
 namespace gq::cli {
 

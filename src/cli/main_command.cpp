@@ -11,7 +11,7 @@
 #include "cli/outputs.h"
 #include "cli/report.h"
 #include "cli/usage.h"
-#include "shell/hidden_message.h"
+#include "core/hidden_message.h"
 
 namespace gq::cli {
 

@@ -11,9 +11,9 @@
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "cli/word_file.h"
+#include "core/name_rule.h"
 #include "files/disk.h"
 #include "generator/make_puzzle.h"
-#include "shell/puzzle_name.h"
 
 namespace gq::cli {
 

@@ -8,9 +8,9 @@
 #include "cli/outputs.h"
 #include "cli/report.h"
 #include "cli/usage.h"
+#include "core/error_recovery.h"
 #include "output/print_file.h"
 #include "render/page_files.h"
-#include "shell/error_recovery.h"
 
 namespace gq::cli {
 

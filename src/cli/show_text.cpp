@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "output/struck_line.h"
-#include "shell/hidden_message.h"
-#include "shell/state.h"
+#include "core/hidden_message.h"
+#include "core/state.h"
+#include "lines/struck_line.h"
 
 namespace gq::cli {
 

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "shell/state.h"
-#include "words/word_rule.h"
+#include "core/state.h"
+#include "core/word_rule.h"
 #include "words/word_slots.h"
 
 namespace gq::cli {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "console/console.h"
+#include "core/app.h"
+#include "core/error_recovery.h"
 #include "files/disk.h"
 #include "files/disk_message.h"
-#include "shell/app.h"
-#include "shell/error_recovery.h"
 
 namespace gq {
 

@@ -13,7 +13,7 @@
 #include <csignal>
 #include <string_view>
 
-#include "shell/app.h"
+#include "core/app.h"
 
 namespace gq {
 

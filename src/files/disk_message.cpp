@@ -1,7 +1,7 @@
 // Row 24 messages for disk failures beyond the recovered conditions.
 #include "files/disk_message.h"
 
-#include "shell/app.h"
+#include "core/app.h"
 
 namespace gq {
 

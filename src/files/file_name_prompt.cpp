@@ -3,8 +3,8 @@
 
 #include "console/cp437.h"
 #include "console/keys.h"
+#include "core/app.h"
 #include "files/directory_listing.h"
-#include "shell/app.h"
 
 namespace gq {
 

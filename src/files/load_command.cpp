@@ -1,15 +1,15 @@
 // Main menu "6": load FileName.puz, replacing the puzzle only with a whole, good file.
 #include <memory>
 
+#include "core/app.h"
+#include "core/error_recovery.h"
+#include "core/menu.h"
 #include "files/disk.h"
 #include "files/disk_message.h"
 #include "files/file_name_prompt.h"
 #include "files/puz_limits.h"
 #include "files/puz_reader.h"
 #include "files/save_load.h"
-#include "shell/app.h"
-#include "shell/error_recovery.h"
-#include "shell/menu.h"
 
 namespace gq {
 

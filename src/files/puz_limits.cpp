@@ -1,7 +1,7 @@
 // The bounds a puzzle must keep to be written to a file and read back unchanged.
 #include "files/puz_limits.h"
 
-#include "shell/state.h"
+#include "core/state.h"
 
 namespace gq {
 

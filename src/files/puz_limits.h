@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/hidden_message.h"
-#include "shell/state.h"
+#include "core/hidden_message.h"
+#include "core/state.h"
 
 namespace gq {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "core/state.h"
 #include "files/puz_limits.h"
-#include "shell/state.h"
 
 namespace gq {
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "console/console.h"
+#include "core/state.h"
 #include "files/puz_limits.h"
-#include "shell/state.h"
 
 namespace gq {
 

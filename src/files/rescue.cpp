@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/app.h"
 #include "files/directory_listing.h"
 #include "files/disk.h"
 #include "files/puz_limits.h"
 #include "files/puz_writer.h"
-#include "shell/app.h"
 
 namespace gq {
 

@@ -1,12 +1,12 @@
 // Main menu "5": save the puzzle to FileName.puz without ever spoiling the old file.
+#include "core/app.h"
+#include "core/error_recovery.h"
 #include "files/disk.h"
 #include "files/disk_message.h"
 #include "files/file_name_prompt.h"
 #include "files/puz_limits.h"
 #include "files/puz_writer.h"
 #include "files/save_load.h"
-#include "shell/app.h"
-#include "shell/error_recovery.h"
 
 namespace gq {
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <array>
 
+#include "core/app.h"
+#include "core/hidden_message.h"
+#include "core/random_source.h"
 #include "fill/word_automaton.h"
-#include "shell/app.h"
-#include "shell/hidden_message.h"
-#include "shell/random_source.h"
 
 namespace gq {
 

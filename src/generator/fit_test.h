@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/app.h"
 #include "generator/generator_state.h"
-#include "shell/app.h"
 
 namespace gq {
 

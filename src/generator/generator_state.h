@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/state.h"
 #include "fill/fill_repair.h"
-#include "shell/state.h"
 
 namespace gq {
 

@@ -1,8 +1,8 @@
 // Growing the grid when a word will not go in.
 #pragma once
 
+#include "core/state.h"
 #include "generator/generator_state.h"
-#include "shell/state.h"
 
 namespace gq {
 

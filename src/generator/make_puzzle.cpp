@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app.h"
+#include "core/conditions.h"
+#include "core/hidden_message.h"
 #include "fill/fill_repair.h"
 #include "generator/fit_test.h"
 #include "generator/generator_state.h"
@@ -14,12 +17,9 @@
 #include "generator/placement.h"
 #include "generator/refusal_screen.h"
 #include "generator/trim_grid.h"
-#include "output/puzzle_lines.h"
-#include "output/solution_lines.h"
-#include "output/word_sort.h"
-#include "shell/app.h"
-#include "shell/conditions.h"
-#include "shell/hidden_message.h"
+#include "lines/puzzle_lines.h"
+#include "lines/solution_lines.h"
+#include "lines/word_sort.h"
 
 namespace gq {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/app.h"
 #include "generator/fit_test.h"
-#include "shell/app.h"
 
 namespace gq {
 

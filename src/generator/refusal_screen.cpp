@@ -1,7 +1,7 @@
 // Refusal screens: bell, bright white whatever the monitor, a key back to the menu.
 #include "generator/refusal_screen.h"
 
-#include "shell/app.h"
+#include "core/app.h"
 
 namespace gq {
 

@@ -1,7 +1,7 @@
 // Trimming: leading columns and rows are shifted out, trailing ones are cut off.
 #include "generator/trim_grid.h"
 
-#include "shell/app.h"
+#include "core/app.h"
 
 namespace gq {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "output/printer.h"
+#include "core/printer.h"
 
 namespace gq {
 

@@ -1,12 +1,12 @@
 // The print command: ask, print one job of pages, ask again until the answer is no.
 #include "output/print_dialog.h"
 
+#include "core/app.h"
+#include "core/error_recovery.h"
+#include "core/menu.h"
+#include "core/no_puzzle_notice.h"
 #include "output/print_pages.h"
 #include "output/word_list_page.h"
-#include "shell/app.h"
-#include "shell/commands.h"
-#include "shell/error_recovery.h"
-#include "shell/menu.h"
 
 namespace gq {
 

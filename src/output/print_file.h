@@ -5,7 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "output/printer.h"
+#include "core/printer.h"
 
 namespace gq {
 

@@ -1,8 +1,8 @@
 // The puzzle and solution pages, line by line as the printer receives them.
 #include "output/print_pages.h"
 
+#include "core/app.h"
 #include "output/print_stream.h"
-#include "shell/app.h"
 
 namespace gq {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/app.h"
-#include "shell/error_recovery.h"
+#include "core/app.h"
+#include "core/error_recovery.h"
 
 namespace gq {
 

@@ -1,9 +1,9 @@
 // The word list page, one send per line.
 #include "output/word_list_page.h"
 
+#include "core/app.h"
 #include "output/print_pages.h"
 #include "output/print_stream.h"
-#include "shell/app.h"
 
 namespace gq {
 

@@ -7,9 +7,9 @@
 
 #include "console/input.h"
 #include "console/keys.h"
+#include "core/app.h"
 #include "pages/page_format.h"
 #include "pages/page_records.h"
-#include "shell/app.h"
 
 namespace gq {
 namespace {

@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
+#include "core/state.h"
 #include "render/page_fonts.h"
-#include "shell/state.h"
 
 namespace gq::render {
 namespace {

@@ -16,9 +16,9 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/state.h"
 #include "render/page_draw.h"
 #include "render/placed_words.h"
-#include "shell/state.h"
 
 namespace gq {
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/state.h"
 #include "render/page_fonts.h"
-#include "shell/state.h"
 
 namespace gq::render {
 namespace {

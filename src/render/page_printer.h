@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "output/printer.h"
+#include "core/printer.h"
 #include "render/page_layout.h"
 
 namespace gq {

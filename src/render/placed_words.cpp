@@ -7,8 +7,8 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "output/struck_line.h"
-#include "shell/state.h"
+#include "core/state.h"
+#include "lines/struck_line.h"
 
 namespace gq {
 namespace {

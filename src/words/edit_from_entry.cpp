@@ -1,8 +1,8 @@
 // The editor reached from the entry screen: one word changed or deleted per call.
 #include "console/screen_buffer.h"
-#include "shell/app.h"
-#include "shell/menu.h"
-#include "words/clean_word.h"
+#include "core/app.h"
+#include "core/clean_word.h"
+#include "core/menu.h"
 #include "words/edit_letters.h"
 #include "words/editor_rows.h"
 #include "words/list_window.h"

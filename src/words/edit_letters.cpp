@@ -4,7 +4,7 @@
 #include "console/cp437.h"
 #include "console/keys.h"
 #include "console/screen_buffer.h"
-#include "shell/app.h"
+#include "core/app.h"
 #include "words/read_word_entry.h"
 #include "words/word_slots.h"
 

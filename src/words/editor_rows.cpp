@@ -2,7 +2,7 @@
 #include "words/editor_rows.h"
 
 #include "console/screen_buffer.h"
-#include "shell/app.h"
+#include "core/app.h"
 
 namespace gq {
 

@@ -3,14 +3,14 @@
 
 #include "console/keys.h"
 #include "console/screen_buffer.h"
+#include "core/app.h"
+#include "core/menu.h"
+#include "core/word_rule.h"
 #include "generator/make_puzzle.h"
-#include "shell/app.h"
-#include "shell/menu.h"
 #include "words/list_window.h"
 #include "words/read_word_entry.h"
 #include "words/word_editor.h"
 #include "words/word_notices.h"
-#include "words/word_rule.h"
 #include "words/word_slots.h"
 
 namespace gq {

@@ -2,7 +2,7 @@
 #include "words/list_window.h"
 
 #include "console/screen_buffer.h"
-#include "shell/app.h"
+#include "core/app.h"
 
 namespace gq {
 

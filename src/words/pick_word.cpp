@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/keys.h"
-#include "shell/app.h"
+#include "core/app.h"
 #include "words/list_window.h"
 
 namespace gq {

@@ -4,16 +4,11 @@
 #include "console/cp437.h"
 #include "console/keys.h"
 #include "console/screen_buffer.h"
-#include "shell/app.h"
+#include "core/app.h"
+#include "core/word_rule.h"
 #include "words/list_window.h"
 
 namespace gq {
-
-bool IsWordChar(const std::string& key) {
-  if (key.size() != 1) return false;
-  const char c = key[0];
-  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-';
-}
 
 static bool IsEntryEndKey(const std::string& key) {
   return key == key::Enter || key == "/" || key == "~" || key == "|";

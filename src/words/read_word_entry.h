@@ -15,7 +15,4 @@ struct App;
 std::string ReadWordEntry(App& app, std::string& text, int max_len, int col, int row,
                           const std::function<void()>& on_first_key = {});
 
-// True for the characters a word may hold.
-bool IsWordChar(const std::string& key);
-
 }  // namespace gq

@@ -2,7 +2,7 @@
 #include "words/word_notices.h"
 
 #include "console/input.h"
-#include "shell/app.h"
+#include "core/app.h"
 
 namespace gq {
 

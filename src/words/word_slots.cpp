@@ -1,8 +1,8 @@
 // Deleting a word, rebuilding the grid forms and the duplicate check.
 #include "words/word_slots.h"
 
-#include "shell/state.h"
-#include "words/clean_word.h"
+#include "core/clean_word.h"
+#include "core/state.h"
 
 namespace gq {
 
@@ -21,13 +21,5 @@ void DeleteWord(PuzzleState& st, int i, bool grid_forms) {
 void RebuildGridWords(PuzzleState& st, int n) {
   for (int i = 1; i <= kMaxWords; ++i) st.GridWords[i] = i <= n ? GridForm(st.WordList[i]) : std::string();
 }
-
-int FirstSameWord(const PuzzleState& st, int k) {
-  for (int i = 1; i < k; ++i)
-    if (st.WordList[i] == st.WordList[k]) return i;
-  return 0;
-}
-
-bool IsDuplicateWord(const PuzzleState& st, int k) { return FirstSameWord(st, k) != 0; }
 
 }  // namespace gq

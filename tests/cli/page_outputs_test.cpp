@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "cli/cli_run.h"
+#include "core/state.h"
 #include "files/puz_reader.h"
 #include "files/puzzle_fixture.h"
-#include "shell/state.h"
 #include "support/command_output.h"
 
 namespace gq {

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "cli/cli_run.h"
+#include "core/state.h"
 #include "files/puz_reader.h"
 #include "files/puzzle_fixture.h"
-#include "shell/state.h"
 
 namespace gq {
 namespace {

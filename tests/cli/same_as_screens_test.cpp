@@ -7,7 +7,7 @@
 #include "files/puzzle_fixture.h"
 #include "files/save_load.h"
 #include "output/print_dialog.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 
 namespace gq {
 namespace {

@@ -3,11 +3,11 @@
 
 #include "cli/cli_run.h"
 #include "cli/show_text.h"
+#include "core/clean_word.h"
 #include "files/puz_writer.h"
 #include "files/puzzle_fixture.h"
 #include "generator/make_puzzle.h"
-#include "output/struck_line.h"
-#include "words/clean_word.h"
+#include "lines/struck_line.h"
 
 namespace gq {
 namespace {

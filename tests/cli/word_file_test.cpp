@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "shell/state.h"
+#include "core/state.h"
 
 namespace gq {
 namespace {

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/state.h"
 #include "files/puz_reader.h"
 #include "files/puz_writer.h"
 #include "files/puzzle_fixture.h"
-#include "shell/state.h"
 
 namespace gq {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/state.h"
+#include "core/state.h"
 #include "support/same_puzzle.h"
 
 namespace gq::test {

@@ -10,7 +10,7 @@
 #include "fill/occurrences.h"
 #include "generator/generator_support.h"
 #include "generator/make_puzzle.h"
-#include "output/puzzle_lines.h"
+#include "lines/puzzle_lines.h"
 
 namespace gq {
 namespace {

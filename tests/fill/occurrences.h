@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/state.h"
+#include "core/state.h"
 
 namespace gq::test {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/directions.h"
 #include "files/puz_writer.h"
 #include "generator/generator_support.h"
 #include "generator/make_puzzle.h"
 #include "generator/puzzle_check.h"
-#include "shell/directions.h"
 
 namespace gq {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "console/console.h"
 #include "console/scripted_device.h"
+#include "core/app.h"
+#include "core/clean_word.h"
+#include "core/random_source.h"
 #include "output/memory_printer.h"
-#include "shell/app.h"
-#include "shell/random_source.h"
-#include "words/clean_word.h"
 
 namespace gq::test {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/state.h"
+#include "core/state.h"
 
 namespace gq {
 namespace {

@@ -1,6 +1,6 @@
 // A hidden message through the whole generation: its letters in the first free cells, a
 // refusal when they do not fit, and which puzzle of a session gets it.
-#include "shell/hidden_message.h"
+#include "core/hidden_message.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "console/keys.h"
 #include "generator/generator_support.h"
 #include "generator/make_puzzle.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "support/test_app.h"
 
 namespace gq {

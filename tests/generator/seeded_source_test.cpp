@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "shell/random_source.h"
+#include "core/random_source.h"
 
 namespace gq {
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "console/keys.h"
+#include "core/error_recovery.h"
 #include "output/print_fixture.h"
-#include "shell/error_recovery.h"
 #include "support/same_puzzle.h"
 #include "support/test_app.h"
 

@@ -11,10 +11,10 @@
 #include <functional>
 #include <sstream>
 
+#include "core/error_recovery.h"
 #include "output/print_dialog.h"
 #include "output/print_fixture.h"
 #include "output/print_pages.h"
-#include "shell/error_recovery.h"
 #include "support/test_app.h"
 
 namespace gq {

@@ -7,7 +7,7 @@
 #include "pages/page_format.h"
 #include "pages/page_records.h"
 #include "pages/text_pages.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "support/test_app.h"
 
 namespace gq {

@@ -11,11 +11,11 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/scripted_device.h"
+#include "core/error_recovery.h"
 #include "files/scratch_mount.h"
 #include "output/print_dialog.h"
 #include "render/page_files.h"
 #include "render/render_fixture.h"
-#include "shell/error_recovery.h"
 #include "support/test_app.h"
 
 namespace gq {

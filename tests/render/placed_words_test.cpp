@@ -13,13 +13,13 @@
 #include <tuple>
 #include <vector>
 
+#include "core/random_source.h"
+#include "core/state.h"
 #include "files/puz_reader.h"
 #include "files/puz_writer.h"
 #include "files/puzzle_fixture.h"
 #include "generator/generator_support.h"
 #include "generator/make_puzzle.h"
-#include "shell/random_source.h"
-#include "shell/state.h"
 
 namespace gq {
 

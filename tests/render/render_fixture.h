@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/random_source.h"
 #include "generator/generator_support.h"
 #include "generator/make_puzzle.h"
-#include "shell/random_source.h"
 
 namespace gq::test {
 

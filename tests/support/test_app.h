@@ -7,9 +7,9 @@
 
 #include "console/console.h"
 #include "console/scripted_device.h"
+#include "core/app.h"
+#include "core/random_source.h"
 #include "output/memory_printer.h"
-#include "shell/app.h"
-#include "shell/random_source.h"
 
 namespace gq::test {
 

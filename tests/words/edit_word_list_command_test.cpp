@@ -9,7 +9,7 @@
 #include "files/puzzle_fixture.h"
 #include "files/rescue.h"
 #include "generator/make_puzzle.h"
-#include "shell/commands.h"
+#include "session/commands.h"
 #include "support/same_puzzle.h"
 #include "support/test_app.h"
 #include "words_fixture.h"

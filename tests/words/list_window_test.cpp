@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "console/keys.h"
-#include "shell/menu.h"
+#include "core/menu.h"
 #include "support/test_app.h"
 #include "words/enter_words.h"
 #include "words/read_word_entry.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/cp437.h"
-#include "shell/state.h"
+#include "core/state.h"
 #include "support/test_app.h"
 
 namespace gq::test {

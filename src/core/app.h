@@ -1,0 +1,53 @@
+// Everything a routine works on: the puzzle state and the platform it runs on.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "console/console.h"
+#include "core/directions.h"
+#include "core/printer.h"
+#include "core/random_source.h"
+#include "core/state.h"
+
+namespace gq {
+
+class Disk;
+
+struct App {
+  App(Console& console, Printer& printer, UniformSource& random, std::filesystem::path work_dir,
+      std::filesystem::path pages_dir)
+      : con(console),
+        printer(printer),
+        random(random),
+        WorkDir(std::move(work_dir)),
+        PagesDir(std::move(pages_dir)) {}
+
+  PuzzleState st;
+  Console& con;
+  Printer& printer;
+  UniformSource& random;
+  std::filesystem::path WorkDir;   // puzzle files and the print file live here
+  std::filesystem::path PagesDir;  // the three page files
+  Disk* disk = nullptr;            // puzzle file storage; null means the real file system
+  // While the word list editor and the remake after it run, the puzzle as it
+  // stood before them: what a rescue writes then, since the state in between
+  // (a word half typed, a grid not yet made again) is no puzzle. Left in place
+  // when a stop unwinds out of the editor, so the rescue still finds it.
+  std::unique_ptr<const PuzzleState> PuzzleBeforeEdit;
+  // The ways words may read, for every puzzle made in this session.
+  DirectionSet Directions;
+  // A hidden message for the next puzzle created (not for a remake, which keeps the
+  // puzzle's own); taken when that puzzle is made.
+  std::string NextMessage;
+
+  bool Colour() const { return st.MonitorType == "1"; }
+  // Colour changes that are made only on a colour monitor.
+  void Colour(int fg) {
+    if (Colour()) con.SetColour(fg);
+  }
+};
+
+inline int RandomUpTo(App& app, int n) { return RandomUpTo(app.random, n); }
+
+}  // namespace gq

@@ -1,0 +1,31 @@
+// Resets of the puzzle state used before a remake and before a load.
+#include "core/state.h"
+
+namespace gq {
+
+namespace {
+
+// Empties every text in place: no temporary to build and assign for each of the
+// grid's cells, which every generation clears.
+template <typename Texts>
+void EmptyAll(Texts& texts) {
+  for (std::string& text : texts) text.clear();
+}
+
+}  // namespace
+
+void PuzzleState::ClearGrids() {
+  for (auto& column : CellLetter) EmptyAll(column);
+  for (auto& column : CellEnds) column.fill(0);
+  for (auto& column : CellLinks) column.fill(0);
+  EmptyAll(SolutionLetterLines);
+  EmptyAll(PuzzleLines);
+  EmptyAll(SolutionMarkLines);
+}
+
+void PuzzleState::ClearWordLists() {
+  EmptyAll(WordList);
+  EmptyAll(GridWords);
+}
+
+}  // namespace gq

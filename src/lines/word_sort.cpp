@@ -1,0 +1,31 @@
+// Word list sort: byte order, stable, over entries 1..WordCount.
+#include "lines/word_sort.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/app.h"
+
+namespace gq {
+
+void SortWordList(App& app) {
+  PuzzleState& st = app.st;
+  app.con.ClearScreen();
+  app.con.MoveCursor(12, 1);
+  app.con.WriteLine("*** SORTING ***");
+
+  // An exchange sort that swaps only strictly misordered neighbours ends in exactly the
+  // stable sorted order, so a stable sort gives the same list in far fewer comparisons.
+  // std::string compares as unsigned bytes, a common beginning putting the shorter first.
+  if (st.WordCount >= 2) {
+    auto first = st.WordList.begin() + 1;
+    std::stable_sort(first, first + std::min(st.WordCount, kMaxWords),
+                     [](const std::string& a, const std::string& b) { return a < b; });
+  }
+
+  // Ten blanks over the fifteen characters of the message: its tail stays until the next screen.
+  app.con.MoveCursor(12, 1);
+  app.con.WriteLine("          ");
+}
+
+}  // namespace gq
