@@ -37,6 +37,15 @@ enum OptionId : int {
   kOptPaper,
   kOptDirections,
   kOptMessage,
+  // The drawn pages' options, for make and print.
+  kOptKey,
+  kOptTitle,
+  kOptNoHeader,
+  kOptInstructions,
+  kOptKeyStyle,
+  kOptLargePrint,
+  kOptGrey,
+  kOptLowercase,
 };
 
 // --directions SET and --message TEXT, for make and the full-screen program: an empty text

@@ -63,10 +63,10 @@ std::string DrawOn(cairo_surface_t* surface, const PuzzleState& st, const render
 }
 
 std::string RenderPdf(const PuzzleState& st, const render::PagePlan& plan,
-                      const std::vector<PlacedWord>& words, std::string& bytes) {
+                      const std::vector<PlacedWord>& words, const std::string& title, std::string& bytes) {
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(Append, &bytes, plan.page.width, plan.page.height);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, render::PageText(st.PuzzleName).c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "gridquill 1.0");
   const std::string date = SourceDate();
   if (!date.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
@@ -167,7 +167,7 @@ RenderedPages RenderPages(const PuzzleState& st, const PageOptions& options, Pag
   const std::vector<PlacedWord> words = options.solution ? PlacedWords(st) : std::vector<PlacedWord>{};
   if (format == PageFormat::Pdf) {
     out.files.emplace_back();
-    out.error = RenderPdf(st, plan, words, out.files.back());
+    out.error = RenderPdf(st, plan, words, render::PageTitle(st, options), out.files.back());
   } else {
     for (const render::PlannedPage& page : plan.pages) {
       out.files.emplace_back();
@@ -191,8 +191,11 @@ std::vector<std::filesystem::path> PageFilePaths(const std::filesystem::path& pa
   return paths;
 }
 
-PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
-                            const std::filesystem::path& path) {
+namespace {
+
+// Each file's bytes to a temporary file beside its target, then every one renamed over its
+// target: all of them are written, or on any failure none of them is left.
+PageWriteOutcome WriteAll(const std::vector<std::pair<std::filesystem::path, std::string>>& files) {
   PageWriteOutcome out;
   auto fail = [&](PageWriteStatus status, std::string message) {
     out.status = status;
@@ -200,32 +203,23 @@ PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
     out.written.clear();
     return out;
   };
-  const std::optional<PageFormat> format = PageFormatForPath(path);
-  if (!format)
-    return fail(PageWriteStatus::Failed, path.string() + ": the name must end in .pdf, .svg or .png");
-  RenderedPages pages = RenderPages(st, options, *format);
-  if (!pages.error.empty())
-    return fail(PageWriteStatus::Failed, "cannot draw " + path.string() + ": " + pages.error);
-  const std::vector<std::filesystem::path> targets =
-      PageFilePaths(path, *format, static_cast<int>(pages.files.size()));
-
   std::vector<TempFile> temps;
   auto remove_temps = [&] {
     for (const TempFile& t : temps) unlink(t.temp.c_str());
   };
-  for (size_t i = 0; i < targets.size(); ++i) {
+  for (const auto& [target, bytes] : files) {
     std::error_code ec;
-    if (std::filesystem::is_directory(targets[i], ec)) {
+    if (std::filesystem::is_directory(target, ec)) {
       remove_temps();
-      return fail(PageWriteStatus::Failed, "cannot write " + targets[i].string() + ": it is a directory");
+      return fail(PageWriteStatus::Failed, "cannot write " + target.string() + ": it is a directory");
     }
     TempFile temp;
-    const int error = WriteTemp(targets[i], pages.files[i], temp);
+    const int error = WriteTemp(target, bytes, temp);
     if (!temp.temp.empty()) temps.push_back(temp);
     if (error != 0) {
       remove_temps();
       const bool full = error == ENOSPC || error == EDQUOT;
-      return fail(full ? PageWriteStatus::DiskFull : PageWriteStatus::Failed, Reason(targets[i], error));
+      return fail(full ? PageWriteStatus::DiskFull : PageWriteStatus::Failed, Reason(target, error));
     }
   }
   for (size_t i = 0; i < temps.size(); ++i) {
@@ -237,13 +231,81 @@ PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
     }
     out.written.push_back(temps[i].target);
   }
-  const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
-  const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dfd >= 0) {
-    fsync(dfd);
-    close(dfd);
+  std::vector<std::filesystem::path> dirs;
+  for (const auto& file : files) {
+    const std::filesystem::path dir = file.first.has_parent_path() ? file.first.parent_path() : ".";
+    if (std::find(dirs.begin(), dirs.end(), dir) != dirs.end()) continue;
+    dirs.push_back(dir);
+    const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+      fsync(dfd);
+      close(dfd);
+    }
   }
   return out;
+}
+
+// The rendered files of one set of pages, paired with where they go; false (and `out`
+// set) when they cannot be drawn.
+bool AddPageSet(const PuzzleState& st, const PageOptions& options, const std::filesystem::path& path,
+                PageFormat format, const std::filesystem::path& shown_as,
+                std::vector<std::pair<std::filesystem::path, std::string>>& files, PageWriteOutcome& out) {
+  RenderedPages pages = RenderPages(st, options, format);
+  if (!pages.error.empty()) {
+    out.status = PageWriteStatus::Failed;
+    out.message = "cannot draw " + shown_as.string() + ": " + pages.error;
+    return false;
+  }
+  const std::vector<std::filesystem::path> targets =
+      PageFilePaths(path, format, static_cast<int>(pages.files.size()));
+  for (size_t i = 0; i < targets.size(); ++i) files.emplace_back(targets[i], std::move(pages.files[i]));
+  return true;
+}
+
+}  // namespace
+
+PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
+                            const std::filesystem::path& path) {
+  PageWriteOutcome out;
+  const std::optional<PageFormat> format = PageFormatForPath(path);
+  if (!format) {
+    out.status = PageWriteStatus::Failed;
+    out.message = path.string() + ": the name must end in .pdf, .svg or .png";
+    return out;
+  }
+  return WritePages(st, options, KeyPages::With, path, *format);
+}
+
+std::filesystem::path KeyPath(const std::filesystem::path& path) {
+  return path.parent_path() / (path.stem().string() + "-key" + path.extension().string());
+}
+
+PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options, KeyPages key,
+                            const std::filesystem::path& path, PageFormat format) {
+  PageWriteOutcome out;
+  std::vector<std::pair<std::filesystem::path, std::string>> files;
+  PageOptions hand_out = options;
+  PageOptions answers = options;
+  answers.puzzle = false;
+  answers.solution = true;
+  switch (key) {
+    case KeyPages::With:
+      if (!AddPageSet(st, options, path, format, path, files, out)) return out;
+      break;
+    case KeyPages::None:
+      hand_out.solution = false;
+      if (!AddPageSet(st, hand_out, path, format, path, files, out)) return out;
+      break;
+    case KeyPages::Only:
+      if (!AddPageSet(st, answers, path, format, path, files, out)) return out;
+      break;
+    case KeyPages::Apart:
+      hand_out.solution = false;
+      if (!AddPageSet(st, hand_out, path, format, path, files, out)) return out;
+      if (!AddPageSet(st, answers, KeyPath(path), format, KeyPath(path), files, out)) return out;
+      break;
+  }
+  return WriteAll(files);
 }
 
 }  // namespace gq

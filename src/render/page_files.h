@@ -51,4 +51,17 @@ struct PageWriteOutcome {
 PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
                             const std::filesystem::path& path);
 
+// Where a drawn output's answer key goes: with the puzzle in one set of pages (as
+// `options.solution` says), apart in a set of its own, not at all, or alone.
+enum class KeyPages { With, Apart, None, Only };
+
+// The key's own pages beside X.pdf: X-key.pdf (X-key-1.png ... for SVG and PNG).
+std::filesystem::path KeyPath(const std::filesystem::path& path);
+
+// Writes the drawn output at `path` in `format` as `key` says: With draws `options` as
+// they are; None the hand-out alone; Only the key alone at `path`; Apart the hand-out at
+// `path` and the key at KeyPath(path). All the files of the call are written, or none.
+PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options, KeyPages key,
+                            const std::filesystem::path& path, PageFormat format);
+
 }  // namespace gq
