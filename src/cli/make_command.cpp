@@ -150,7 +150,8 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
   // cannot be made again, so each output that can be written is kept, whole.
   int status = kExitDone;
   std::string written;
-  for (const std::string& out : outputs) {
+  std::vector<std::string> notes;
+  for (const std::string& out : DistinctOutputs(io, outputs, notes)) {
     const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
     if (type == nullptr) return UsageError(io.err, "make: cannot tell what to write to '" + out + "'");
     // A fresh puzzle's pages hold its answer key, as its printed pages hold the solution.
@@ -160,7 +161,10 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
       status = kExitRefused;
     }
     AddWritten(written, job, out);
+    notes.insert(notes.end(), job.notes.begin(), job.notes.end());
   }
+  if (request.verbose)
+    for (const std::string& note : notes) Say(io.err, note);
   if (status == kExitDone && request.verbose) {
     Say(io.err, "made " + st.PuzzleName + ": " + std::to_string(st.WordCount) + " words in " +
                     std::to_string(st.GridCols) + " x " + std::to_string(st.GridRows) + ", written to " +
