@@ -4,8 +4,6 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/output_file.h"
 #include "core/state.h"
 #include "render/page_draw.h"
 #include "render/placed_words.h"
@@ -108,45 +107,37 @@ std::string RenderPng(const PuzzleState& st, const render::PagePlan& plan, const
   return error;
 }
 
-// A file's bytes written to a new temporary file in the target's directory and flushed.
-struct TempFile {
-  std::filesystem::path temp;
-  std::filesystem::path target;
-};
-
 std::string Reason(const std::filesystem::path& where, int error) {
   return "cannot write " + where.string() + ": " + std::strerror(error);
 }
 
-int WriteTemp(const std::filesystem::path& target, const std::string& bytes, TempFile& out) {
-  const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
-  std::string name = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(name.data());
-  if (fd < 0) return errno;
-  out = {name, target};
-  // mkstemp makes the file for its owner only; a page is for anyone to read, like any new file.
-  if (fchmod(fd, 0644) != 0) {
-    const int e = errno;
-    close(fd);
-    return e;
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// The page number of `name` when it is one of the numbered pages STEM-N.EXT, else 0.
+int PageNumberOf(const std::string& name, const std::string& stem, const std::string& ext) {
+  const std::string head = stem + "-";
+  if (name.size() <= head.size() + ext.size() || !name.starts_with(head) || !name.ends_with(ext)) return 0;
+  const std::string digits = name.substr(head.size(), name.size() - head.size() - ext.size());
+  if (digits.size() > 9 || digits.front() == '0') return 0;
+  for (const char c : digits)
+    if (c < '0' || c > '9') return 0;
+  return std::stoi(digits);
+}
+
+// The numbered pages of `path`'s pattern already in its folder, highest first.
+std::vector<std::pair<int, std::filesystem::path>> NumberedPages(const std::filesystem::path& path) {
+  std::vector<std::pair<int, std::filesystem::path>> pages;
+  const std::filesystem::path dir = FolderOf(path);
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const int number =
+        PageNumberOf(it->path().filename().string(), path.stem().string(), path.extension().string());
+    if (number > 0 && !it->is_directory(ec)) pages.emplace_back(number, dir / it->path().filename());
   }
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int e = errno;
-      close(fd);
-      return e;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (fsync(fd) != 0) {
-    const int e = errno;
-    close(fd);
-    return e;
-  }
-  return close(fd) == 0 ? 0 : errno;
+  std::sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  return pages;
 }
 
 }  // namespace
@@ -193,87 +184,125 @@ std::vector<std::filesystem::path> PageFilePaths(const std::filesystem::path& pa
 
 namespace {
 
-// Each file's bytes to a temporary file beside its target, then every one renamed over its
-// target: all of them are written, or on any failure none of them is left.
-PageWriteOutcome WriteAll(const std::vector<std::pair<std::filesystem::path, std::string>>& files) {
+// One set of drawn pages and the name it goes to (X.pdf, or X.png for X-1.png ...).
+struct PageSet {
+  std::filesystem::path path;
+  std::vector<std::string> files;
+};
+
+// Writes every page of every set to a temporary file beside the file its name leads to
+// (links followed), flushed to the disk, then renames them all over their names: all of
+// them are written, or on a failure before the renames none of them, and nothing old is
+// touched.
+PageWriteOutcome WriteSets(const std::vector<PageSet>& sets, PageFormat format,
+                           const std::function<void(const std::filesystem::path&)>& before_rename) {
   PageWriteOutcome out;
   auto fail = [&](PageWriteStatus status, std::string message) {
     out.status = status;
     out.message = std::move(message);
     out.written.clear();
+    out.removed.clear();
     return out;
   };
-  std::vector<TempFile> temps;
-  auto remove_temps = [&] {
-    for (const TempFile& t : temps) unlink(t.temp.c_str());
-  };
-  for (const auto& [target, bytes] : files) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(target, ec)) {
-      remove_temps();
-      return fail(PageWriteStatus::Failed, "cannot write " + target.string() + ": it is a directory");
+  std::vector<std::filesystem::path> targets;
+  std::vector<const std::string*> bytes;
+  for (const PageSet& set : sets) {
+    const std::vector<std::filesystem::path> paths =
+        PageFilePaths(set.path, format, static_cast<int>(set.files.size()));
+    for (size_t i = 0; i < paths.size(); ++i) {
+      targets.push_back(paths[i]);
+      bytes.push_back(&set.files[i]);
     }
-    TempFile temp;
-    const int error = WriteTemp(target, bytes, temp);
-    if (!temp.temp.empty()) temps.push_back(temp);
+  }
+
+  // Every page goes to the file its name leads to, links followed.
+  std::vector<std::filesystem::path> real;
+  for (const std::filesystem::path& target : targets) real.push_back(FollowLinks(target));
+  for (const std::filesystem::path& target : real) RemoveStaleTemps(FolderOf(target));
+
+  std::vector<std::filesystem::path> temps;
+  auto remove_temps = [&] {
+    for (const std::filesystem::path& t : temps) unlink(t.c_str());
+  };
+  for (size_t i = 0; i < targets.size(); ++i) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(real[i], ec)) {
+      remove_temps();
+      return fail(PageWriteStatus::Failed, "cannot write " + targets[i].string() + ": it is a directory");
+    }
+    std::filesystem::path temp;
+    const int fd = CreateTempFor(real[i], temp);
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+      temps.push_back(temp);
+      error = WriteSyncClose(fd, *bytes[i]);
+    }
     if (error != 0) {
       remove_temps();
       const bool full = error == ENOSPC || error == EDQUOT;
-      return fail(full ? PageWriteStatus::DiskFull : PageWriteStatus::Failed, Reason(target, error));
+      return fail(full ? PageWriteStatus::DiskFull : PageWriteStatus::Failed, Reason(targets[i], error));
+    }
+  }
+
+  // Numbered pages of an earlier run go before the new ones take their names,
+  // highest first: a kill at any moment leaves the first pages of one run only,
+  // never new pages beside old ones. Page 1 is simply replaced, and a page
+  // name that is a link keeps its link (its target is replaced instead).
+  if (format != PageFormat::Pdf) {
+    for (const PageSet& set : sets) {
+      for (const auto& [number, old] : NumberedPages(set.path)) {
+        if (number == 1 || std::filesystem::is_symlink(old)) continue;
+        if (unlink(old.c_str()) == 0 && number > static_cast<int>(set.files.size()))
+          out.removed.push_back(old);
+      }
     }
   }
   for (size_t i = 0; i < temps.size(); ++i) {
-    if (rename(temps[i].temp.c_str(), temps[i].target.c_str()) != 0) {
+    if (before_rename) before_rename(targets[i]);
+    if (rename(temps[i].c_str(), real[i].c_str()) != 0) {
       const int error = errno;
-      for (size_t k = i; k < temps.size(); ++k) unlink(temps[k].temp.c_str());
-      for (size_t k = 0; k < i; ++k) unlink(temps[k].target.c_str());
-      return fail(PageWriteStatus::Failed, Reason(temps[i].target, error));
+      for (size_t k = i; k < temps.size(); ++k) unlink(temps[k].c_str());
+      return fail(PageWriteStatus::Failed, Reason(targets[i], error));
     }
-    out.written.push_back(temps[i].target);
+    out.written.push_back(targets[i]);
   }
-  std::vector<std::filesystem::path> dirs;
-  for (const auto& file : files) {
-    const std::filesystem::path dir = file.first.has_parent_path() ? file.first.parent_path() : ".";
-    if (std::find(dirs.begin(), dirs.end(), dir) != dirs.end()) continue;
-    dirs.push_back(dir);
-    const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-      fsync(dfd);
-      close(dfd);
-    }
+  std::vector<std::filesystem::path> folders;
+  for (const std::filesystem::path& target : real) {
+    if (std::find(folders.begin(), folders.end(), FolderOf(target)) != folders.end()) continue;
+    folders.push_back(FolderOf(target));
+    SyncFolder(folders.back());
+    NoteFolderWritten(folders.back());
   }
   return out;
 }
 
-// The rendered files of one set of pages, paired with where they go; false (and `out`
-// set) when they cannot be drawn.
+// The rendered pages of `options` as a set for `path`; false (and `out` set) when they
+// cannot be drawn.
 bool AddPageSet(const PuzzleState& st, const PageOptions& options, const std::filesystem::path& path,
-                PageFormat format, const std::filesystem::path& shown_as,
-                std::vector<std::pair<std::filesystem::path, std::string>>& files, PageWriteOutcome& out) {
+                PageFormat format, std::vector<PageSet>& sets, PageWriteOutcome& out) {
   RenderedPages pages = RenderPages(st, options, format);
   if (!pages.error.empty()) {
     out.status = PageWriteStatus::Failed;
-    out.message = "cannot draw " + shown_as.string() + ": " + pages.error;
+    out.message = "cannot draw " + path.string() + ": " + pages.error;
     return false;
   }
-  const std::vector<std::filesystem::path> targets =
-      PageFilePaths(path, format, static_cast<int>(pages.files.size()));
-  for (size_t i = 0; i < targets.size(); ++i) files.emplace_back(targets[i], std::move(pages.files[i]));
+  sets.push_back({path, std::move(pages.files)});
   return true;
 }
 
 }  // namespace
 
 PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
-                            const std::filesystem::path& path) {
-  PageWriteOutcome out;
+                            const std::filesystem::path& path,
+                            const std::function<void(const std::filesystem::path&)>& before_rename) {
   const std::optional<PageFormat> format = PageFormatForPath(path);
   if (!format) {
+    PageWriteOutcome out;
     out.status = PageWriteStatus::Failed;
     out.message = path.string() + ": the name must end in .pdf, .svg or .png";
     return out;
   }
-  return WritePages(st, options, KeyPages::With, path, *format);
+  return WritePages(st, options, KeyPages::With, path, *format, before_rename);
 }
 
 std::filesystem::path KeyPath(const std::filesystem::path& path) {
@@ -281,31 +310,31 @@ std::filesystem::path KeyPath(const std::filesystem::path& path) {
 }
 
 PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options, KeyPages key,
-                            const std::filesystem::path& path, PageFormat format) {
+                            const std::filesystem::path& path, PageFormat format,
+                            const std::function<void(const std::filesystem::path&)>& before_rename) {
   PageWriteOutcome out;
-  std::vector<std::pair<std::filesystem::path, std::string>> files;
+  std::vector<PageSet> sets;
   PageOptions hand_out = options;
+  hand_out.solution = false;
   PageOptions answers = options;
   answers.puzzle = false;
   answers.solution = true;
   switch (key) {
     case KeyPages::With:
-      if (!AddPageSet(st, options, path, format, path, files, out)) return out;
+      if (!AddPageSet(st, options, path, format, sets, out)) return out;
       break;
     case KeyPages::None:
-      hand_out.solution = false;
-      if (!AddPageSet(st, hand_out, path, format, path, files, out)) return out;
+      if (!AddPageSet(st, hand_out, path, format, sets, out)) return out;
       break;
     case KeyPages::Only:
-      if (!AddPageSet(st, answers, path, format, path, files, out)) return out;
+      if (!AddPageSet(st, answers, path, format, sets, out)) return out;
       break;
     case KeyPages::Apart:
-      hand_out.solution = false;
-      if (!AddPageSet(st, hand_out, path, format, path, files, out)) return out;
-      if (!AddPageSet(st, answers, KeyPath(path), format, KeyPath(path), files, out)) return out;
+      if (!AddPageSet(st, hand_out, path, format, sets, out)) return out;
+      if (!AddPageSet(st, answers, KeyPath(path), format, sets, out)) return out;
       break;
   }
-  return WriteAll(files);
+  return WriteSets(sets, format, before_rename);
 }
 
 }  // namespace gq
