@@ -19,6 +19,8 @@
 #include "core/state.h"
 #include "render/page_draw.h"
 #include "render/placed_words.h"
+#include "render/source_date.h"
+#include "render/temp_page_file.h"
 
 namespace gq {
 namespace {
@@ -28,23 +30,6 @@ constexpr double kPngDotsPerInch = 150;
 cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
-}
-
-// SOURCE_DATE_EPOCH as the date cairo takes ("2024-01-31T12:00:00Z"); empty when unset or
-// not a plain count of seconds.
-std::string SourceDate() {
-  const char* value = std::getenv("SOURCE_DATE_EPOCH");
-  if (value == nullptr || *value == '\0') return "";
-  char* end = nullptr;
-  errno = 0;
-  const long long seconds = std::strtoll(value, &end, 10);
-  if (errno != 0 || *end != '\0' || seconds < 0) return "";
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  if (gmtime_r(&t, &utc) == nullptr) return "";
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
 }
 
 std::string SurfaceError(cairo_surface_t* surface) {
@@ -68,7 +53,7 @@ std::string RenderPdf(const PuzzleState& st, const render::PagePlan& plan,
       cairo_pdf_surface_create_for_stream(Append, &bytes, plan.page.width, plan.page.height);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, render::PageText(st.PuzzleName).c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "gridquill 1.0");
-  const std::string date = SourceDate();
+  const std::string date = render::SourceDate();
   if (!date.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
   std::string error;
   for (const render::PlannedPage& page : plan.pages) {
@@ -119,34 +104,13 @@ std::string Reason(const std::filesystem::path& where, int error) {
 }
 
 int WriteTemp(const std::filesystem::path& target, const std::string& bytes, TempFile& out) {
-  const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
-  std::string name = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(name.data());
-  if (fd < 0) return errno;
-  out = {name, target};
-  // mkstemp makes the file for its owner only; a page is for anyone to read, like any new file.
-  if (fchmod(fd, 0644) != 0) {
-    const int e = errno;
-    close(fd);
-    return e;
-  }
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int e = errno;
-      close(fd);
-      return e;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (fsync(fd) != 0) {
-    const int e = errno;
-    close(fd);
-    return e;
-  }
-  return close(fd) == 0 ? 0 : errno;
+  render::TempPageFile file;
+  int error = file.Open(target);
+  if (!file.TempPath().empty()) out = {file.TempPath(), target};
+  if (error == 0) error = file.Write(bytes);
+  if (error == 0) error = file.Finish();
+  if (error == 0) file.Keep();  // renamed with the other files of the call
+  return error;
 }
 
 }  // namespace
@@ -237,12 +201,7 @@ PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
     }
     out.written.push_back(temps[i].target);
   }
-  const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
-  const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dfd >= 0) {
-    fsync(dfd);
-    close(dfd);
-  }
+  render::SyncDirectoryOf(path);
   return out;
 }
 
