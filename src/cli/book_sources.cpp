@@ -147,16 +147,16 @@ class Reader {
     List(shown, title, bytes, 1, 0, "no words in the list");
   }
 
-  // The list's lines through the word-file reader; its line numbers counted from `first_line`.
+  // The list's lines through the word-file reader; `bytes` starts on the source's line `first_line`.
   void List(const std::string& shown, const std::string& title, std::string_view bytes, int first_line,
             int whole_line, const std::string& empty_reason) {
     scratch_.app.st.ClearWordLists();
-    for (const LineProblem& p : ReadWordFile(bytes, scratch_.app.st)) {
-      if (p.line == 0)
-        Problem(shown, whole_line, empty_reason);
-      else
-        Problem(shown, first_line + p.line - 1, p.reason);
-    }
+    // Read after blank lines standing for the ones above it, so that every line number
+    // the reader gives, in its reasons too, is the source's own.
+    const std::string numbered =
+        std::string(static_cast<std::size_t>(first_line - 1), '\n') + std::string(bytes);
+    for (const LineProblem& p : ReadWordFile(numbered, scratch_.app.st))
+      Problem(shown, p.line == 0 ? whole_line : p.line, p.line == 0 ? empty_reason : p.reason);
     out_.entries.push_back({shown, title, false, std::string(bytes), first_line});
   }
 
