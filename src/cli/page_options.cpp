@@ -9,7 +9,7 @@ namespace gq::cli {
 std::vector<OptionDef> WithPageOptions(std::vector<OptionDef> defs) {
   const OptionDef page_defs[] = {
       {"key", 0, true, kOptKey},
-      {"title", 0, true, kOptTitle},
+      {"title", 0, true, kOptPageTitle},
       {"no-header", 0, false, kOptNoHeader},
       {"instructions", 0, true, kOptInstructions},
       {"key-style", 0, true, kOptKeyStyle},
@@ -35,7 +35,7 @@ bool TakePageOption(int id, const std::string& value, DrawnPageRequest& request,
       else
         error = "option '--key' needs with, apart, none or only, not '" + value + "'";
       return true;
-    case kOptTitle:
+    case kOptPageTitle:
       if (std::string problem = PageTextProblem(value, kMaxTitleLength); !problem.empty())
         error = "option '--title': " + problem;
       else

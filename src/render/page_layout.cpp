@@ -131,8 +131,10 @@ PageSize SizeOf(Paper paper) {
   return {210 * kPointsPerMm, 297 * kPointsPerMm};
 }
 
-GridLayout LayoutGrid(int cols, int rows, Paper paper) {
-  return LayoutGrid(cols, rows, PageOptions{.paper = paper});
+GridLayout LayoutGrid(int cols, int rows, Paper paper) { return LayoutGrid(cols, rows, SizeOf(paper)); }
+
+GridLayout LayoutGrid(int cols, int rows, const PageSize& page) {
+  return LayoutGridOn(cols, rows, page, PageOptions{});
 }
 
 TextSizes TextSizesFor(const PageOptions& options) {
@@ -140,8 +142,16 @@ TextSizes TextSizesFor(const PageOptions& options) {
   return {};
 }
 
+PageSize PageSizeOf(const PageOptions& options) {
+  return options.width > 0 && options.height > 0 ? PageSize{options.width, options.height}
+                                                 : SizeOf(options.paper);
+}
+
 GridLayout LayoutGrid(int cols, int rows, const PageOptions& options) {
-  const PageSize page = SizeOf(options.paper);
+  return LayoutGridOn(cols, rows, PageSizeOf(options), options);
+}
+
+GridLayout LayoutGridOn(int cols, int rows, const PageSize& page, const PageOptions& options) {
   cols = std::max(cols, 1);
   rows = std::max(rows, 1);
   const TextSizes sizes = TextSizesFor(options);
@@ -255,7 +265,7 @@ PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::strin
     error = fonts.error;
     return plan;
   }
-  plan.page = SizeOf(options.paper);
+  plan.page = PageSizeOf(options);
   plan.sizes = TextSizesFor(options);
   plan.key_style = options.key_style;
   plan.grey = options.grey;

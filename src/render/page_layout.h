@@ -18,7 +18,11 @@ enum class KeyStyle { Outline, Letters };
 struct PageOptions {
   bool solution = false;  // add the answer key after the puzzle
   Paper paper = Paper::A4;
-  int copies = 1;              // the whole set of pages, this many times over
+  int copies = 1;  // the whole set of pages, this many times over
+  // A page of this size in points instead of the paper's, when both are above 0 (the
+  // pages of a book, whose trim size is none of the papers).
+  double width = 0;
+  double height = 0;
   bool puzzle = true;          // the hand-out pages; false with `solution` gives the key alone
   std::string title{};         // UTF-8; empty: the puzzle's own title, else its name
   bool header = false;         // the name and date line and the instructions on the hand-out
@@ -69,10 +73,14 @@ struct GridLayout {
   double CentreY(int row) const { return top + ((row - 1) % rows_per_page + 0.5) * cell; }
 };
 GridLayout LayoutGrid(int cols, int rows, Paper paper);
+GridLayout LayoutGrid(int cols, int rows, const PageSize& page);
 // The same for pages drawn with `options`: below the header when there is one, and at the
 // large print size (cells of kLargeCell whatever the grid; a grid too wide for them is
 // refused by PlanPages).
 GridLayout LayoutGrid(int cols, int rows, const PageOptions& options);
+GridLayout LayoutGridOn(int cols, int rows, const PageSize& page, const PageOptions& options);
+// The page of `options`: its own size when it has one, else its paper's.
+PageSize PageSizeOf(const PageOptions& options);
 
 // The sizes of a page's texts: its title, and the header and message lines.
 struct TextSizes {
