@@ -1,5 +1,7 @@
 // `gridquill book`: many lists and puzzle files into one print-ready PDF book, the
 // answer keys at the back.
+#include "cli/book_command.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -34,18 +36,6 @@ enum BookOption : int {
   kOptTrim,
   kOptBleed,
   kOptKeysPerPage,
-};
-
-struct BookRequest {
-  std::string output = "book.pdf";
-  std::string title;
-  render::PageSize trim = *render::TrimSize("letter");
-  bool bleed = false;
-  int keys_per_page = 0;  // 0: as many as the default allows
-  std::optional<std::uint32_t> seed;
-  DirectionSet directions;
-  bool verbose = false;
-  std::vector<std::string> sources;
 };
 
 // A puzzle's seed from the book's and its number, mixed so that neighbouring numbers
@@ -161,17 +151,18 @@ std::string PlanBook(const BookRequest& request, const std::vector<BookEntry>& e
     plan.keys_per_page = keys;
     plan.pages = render::CountPages(!request.title.empty(), plan.pages_of_puzzles, keys,
                                     render::ContentsLinesPerPage(content));
-    if (plan.pages.total > render::kMostBookPages)
+    if (plan.pages.total > request.most_pages)
       return "the book would have " + std::to_string(plan.pages.total) + " pages; a book takes at most " +
-             std::to_string(render::kMostBookPages);
-    const double gutter = render::GutterFor(plan.pages.total);
+             std::to_string(request.most_pages);
+    const double gutter = render::GutterFor(std::min(plan.pages.total, render::kMostBookPages));
     if (gutter <= plan.geometry.gutter) return {};
     plan.geometry.gutter = gutter;
   }
 }
 
-int Book(CommandContext& ctx, const BookRequest& request) {
-  Io& io = ctx.io;
+}  // namespace
+
+int MakeBook(Io& io, const BookRequest& request) {
   const auto started = std::chrono::steady_clock::now();
   Progress progress(io);
 
@@ -284,6 +275,8 @@ int Book(CommandContext& ctx, const BookRequest& request) {
   return kExitDone;
 }
 
+namespace {
+
 bool EndsWithPdf(const std::string& name) {
   if (name.size() <= 4) return false;
   std::string ending = name.substr(name.size() - 4);
@@ -367,7 +360,7 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       return UsageError(io.err, "book: no sources given, and standard input is a terminal");
     request.sources.push_back("-");
   }
-  return Book(ctx, request);
+  return MakeBook(io, request);
 }
 
 }  // namespace gq::cli

@@ -80,25 +80,12 @@ std::vector<std::pair<int, std::string>> Headings(const std::string& text) {
   return found;
 }
 
-TEST_F(BookTest, ContentsSolutionsAndBookmarksMatchThePages) {
-  if (!test::HasPoppler()) GTEST_SKIP() << "poppler-utils missing";
-  ASSERT_EQ(run.Run({"book", "--title", "Animals and More", "--seed", "11", "-o", "book.pdf", "birds.txt",
-                     "farm.puz", "lists.txt"}),
-            0)
-      << run.err.str();
-  const std::string pdf = Path("book.pdf");
-  const std::vector<std::string> pages = test::PdfPageTexts(pdf);
-  // Title, contents, five puzzles, five keys four to a page.
-  ASSERT_EQ(pages.size(), 9u);
-  EXPECT_NE(pages[0].find("Animals and More"), std::string::npos);
-  EXPECT_EQ(test::PrintedNumber(pages[0]), 0);
-  EXPECT_EQ(test::PrintedNumber(pages[1]), 0);
-
-  // Each contents line leads to the page printed with its number, which the puzzle heads.
+// Each contents line leads to the page printed with its number, which the puzzle (or
+// "Solutions") heads; gives the puzzles listed and the solutions' page (from 1).
+void CheckContents(const std::vector<std::string>& pages, const std::string& contents,
+                   std::vector<std::pair<int, std::string>>& listed, int& solutions_page) {
   static const std::regex kLine(R"(^(?:Puzzle (\d+): (.*\S)|Solutions)\s{2,}(\d+)$)");
-  std::vector<std::pair<int, std::string>> listed;
-  int solutions_page = 0;
-  for (const std::string& line : test::Lines(pages[1])) {
+  for (const std::string& line : test::Lines(contents)) {
     std::smatch m;
     if (!std::regex_match(line, m, kLine)) continue;
     const int printed = std::stoi(m[3]);
@@ -115,12 +102,31 @@ TEST_F(BookTest, ContentsSolutionsAndBookmarksMatchThePages) {
       EXPECT_EQ(first, "Solutions");
     }
   }
+}
+
+TEST_F(BookTest, ContentsSolutionsAndBookmarksMatchThePages) {
+  if (!test::HasPoppler()) GTEST_SKIP() << "poppler-utils missing";
+  ASSERT_EQ(run.Run({"book", "--title", "Animals and More", "--seed", "11", "-o", "book.pdf", "birds.txt",
+                     "farm.puz", "lists.txt"}),
+            0)
+      << run.err.str();
+  const std::string pdf = Path("book.pdf");
+  const std::vector<std::string> pages = test::PdfPageTexts(pdf);
+  // Title, contents, five puzzles, five keys four to a page.
+  ASSERT_EQ(pages.size(), 9u);
+  EXPECT_NE(pages[0].find("Animals and More"), std::string::npos);
+  EXPECT_EQ(test::PrintedNumber(pages[0]), 0);
+  EXPECT_EQ(test::PrintedNumber(pages[1]), 0);
+
+  std::vector<std::pair<int, std::string>> listed;
+  int solutions_page = 0;
+  CheckContents(pages, pages[1], listed, solutions_page);
   std::vector<std::pair<int, std::string>> expected;
   for (size_t i = 0; i < kTitles.size(); ++i) expected.emplace_back(static_cast<int>(i + 1), kTitles[i]);
   EXPECT_EQ(listed, expected) << pages[1];
   ASSERT_EQ(solutions_page, 8);
 
-  // The keys carry the puzzles' numbers and titles, in order, and hold their grids.
+  // The keys carry the puzzles' numbers and titles, in order.
   std::vector<std::pair<int, std::string>> keys;
   for (size_t p = static_cast<size_t>(solutions_page - 1); p < pages.size(); ++p)
     for (const auto& heading : Headings(pages[p])) keys.push_back(heading);
@@ -141,6 +147,28 @@ TEST_F(BookTest, ContentsSolutionsAndBookmarksMatchThePages) {
     EXPECT_NE(fonts.find("DejaVuSansMono"), std::string::npos) << fonts;
     EXPECT_EQ(fonts.find(" no "), std::string::npos) << "a font not embedded:\n" << fonts;
   }
+}
+
+// A puzzle whose word list does not fit under its grid goes on over the next page, and
+// the numbers of the puzzles after it move on with it.
+TEST_F(BookTest, APuzzleOfSeveralPagesMovesTheLaterPagesOn) {
+  if (!test::HasPoppler()) GTEST_SKIP() << "poppler-utils missing";
+  std::string words = "# Long list\n";
+  std::istringstream lists(GeneratedSections(8));
+  for (std::string line; std::getline(lists, line);)
+    if (!line.starts_with("##")) words += line + "\n";  // 160 words, all different
+  test::WriteBytes(run.dir.path() / "long.txt", words);
+  ASSERT_EQ(run.Run({"book", "--seed", "4", "-o", "long.pdf", "long.txt", "farm.txt"}), 0) << run.err.str();
+  const std::vector<std::string> pages = test::PdfPageTexts(Path("long.pdf"));
+  std::vector<std::pair<int, std::string>> listed;
+  int solutions_page = 0;
+  CheckContents(pages, pages[0], listed, solutions_page);
+  EXPECT_EQ(listed, (std::vector<std::pair<int, std::string>>{{1, "Long list"}, {2, "farm"}}));
+  // Contents, a blank, then the long puzzle from page 3 on.
+  ASSERT_GE(pages.size(), 6u);
+  EXPECT_EQ(test::Lines(pages[3]).front(), "Puzzle 1: Long list (continued)");
+  EXPECT_EQ(test::PrintedNumber(pages[3]), 2);
+  EXPECT_GT(solutions_page, 6);
 }
 
 TEST_F(BookTest, TheSameSeedGivesTheSameBookAndALaterPuzzleChangesNoEarlierPage) {
@@ -270,6 +298,24 @@ TEST_F(BookTest, KeysToAPage) {
     for (size_t p = 7; p < pages.size(); ++p)
       for (const auto& heading : Headings(pages[p])) numbers.push_back(heading.first);
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5})) << keys;
+    if (keys != "1") continue;
+    // A key a page: its grid rows are the rows of its puzzle's page.
+    auto squeezed = [](const std::string& text) {
+      std::vector<std::string> lines;
+      for (std::string line : test::Lines(text)) {
+        std::erase(line, ' ');
+        lines.push_back(line);
+      }
+      return lines;
+    };
+    for (size_t k = 0; k < 5; ++k) {
+      const std::vector<std::string> key = squeezed(pages[7 + k]);
+      const std::vector<std::string> puzzle = squeezed(pages[2 + k]);
+      ASSERT_GT(key.size(), 4u);
+      for (size_t line = 2; line + 1 < key.size(); ++line)  // after the headings, before the number
+        EXPECT_NE(std::find(puzzle.begin(), puzzle.end(), key[line]), puzzle.end())
+            << "key " << k + 1 << ": " << key[line];
+    }
   }
 }
 
