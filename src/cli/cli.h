@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/paper_source.h"
 #include "core/directions.h"
 #include "render/page_layout.h"
 
@@ -38,6 +39,7 @@ struct Io {
   std::optional<std::string> columns;    // the COLUMNS variable, when set
   int terminal_width = 0;                // the width of the terminal on stdout, 0 when unknown
   std::function<Highlight()> highlight;  // the terminal's marking codes, asked only when needed
+  PaperSources paper_sources;            // where the paper comes from without --paper; none in tests
 };
 
 struct FullScreenOptions {
