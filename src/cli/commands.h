@@ -37,6 +37,7 @@ enum OptionId : int {
   kOptPaper,
   kOptDirections,
   kOptMessage,
+  kOptColor,
 };
 
 // --directions SET and --message TEXT, for make and the full-screen program: an empty text
