@@ -7,6 +7,7 @@
 #include "cli/arguments.h"
 #include "cli/cli_app.h"
 #include "cli/commands.h"
+#include "cli/generation_problem.h"
 #include "cli/outputs.h"
 #include "cli/report.h"
 #include "cli/usage.h"
@@ -70,18 +71,6 @@ bool ReadSource(CommandContext& ctx, CliApp& cli, const std::string& source, std
   return true;
 }
 
-std::string Counted(int n, const std::string& what) {
-  return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
-}
-
-// The generator's refusal, in the words of its screen: the first line of the message.
-std::string RefusalText(const CliApp& cli) {
-  std::string line = cli.con.Screen().RowText(12);
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  while (!line.empty() && line.front() == ' ') line.erase(0, 1);
-  return line;
-}
-
 int Make(CommandContext& ctx, const MakeRequest& request) {
   Io& io = ctx.io;
   const bool from_stdin = request.source == "-";
@@ -122,19 +111,11 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
   st.HiddenMessage = request.message;
   GenerationReport report;
   MakePuzzle(cli->app, &report);
-  if (report.refused == Refusal::kMessage) {
-    Say(io.err, shown + ": the message has " + Counted(report.MessageLetters, "letter") +
-                    " but the grid leaves " + Counted(report.FreeCells, "cell") + " free");
+  if (std::string problem = RefusalProblem(*cli, report); !problem.empty()) {
+    Say(io.err, shown + ": " + problem);
     return kExitRefused;
   }
-  if (st.PuzzleRefused == 1) {
-    Say(io.err, shown + ": " + RefusalText(*cli) + " (the grid would need 100 rows or more)");
-    return kExitRefused;
-  }
-  // The repair may change no message letter, so a listed word they spell again stays.
-  if (report.Fill.fixed_only > 0)
-    Say(io.err, shown + ": warning: the message letters spell a listed word again (" +
-                    Counted(report.Fill.fixed_only, "time") + "), which no fill letter can break");
+  if (std::string warning = FixedOnlyWarning(report); !warning.empty()) Say(io.err, shown + ": " + warning);
 
   std::vector<std::string> outputs = request.outputs;
   // Without -o the file gets a name the screens can list and load: the puzzle name as

@@ -18,6 +18,7 @@
 #include "core/state.h"
 #include "render/page_draw.h"
 #include "render/placed_words.h"
+#include "render/source_date.h"
 
 namespace gq {
 namespace {
@@ -27,23 +28,6 @@ constexpr double kPngDotsPerInch = 150;
 cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
-}
-
-// SOURCE_DATE_EPOCH as the date cairo takes ("2024-01-31T12:00:00Z"); empty when unset or
-// not a plain count of seconds.
-std::string SourceDate() {
-  const char* value = std::getenv("SOURCE_DATE_EPOCH");
-  if (value == nullptr || *value == '\0') return "";
-  char* end = nullptr;
-  errno = 0;
-  const long long seconds = std::strtoll(value, &end, 10);
-  if (errno != 0 || *end != '\0' || seconds < 0) return "";
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  if (gmtime_r(&t, &utc) == nullptr) return "";
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
 }
 
 std::string SurfaceError(cairo_surface_t* surface) {
@@ -67,7 +51,7 @@ std::string RenderPdf(const PuzzleState& st, const render::PagePlan& plan,
       cairo_pdf_surface_create_for_stream(Append, &bytes, plan.page.width, plan.page.height);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, render::PageText(st.PuzzleName).c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "gridquill 1.0");
-  const std::string date = SourceDate();
+  const std::string date = render::SourceDate();
   if (!date.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
   std::string error;
   for (const render::PlannedPage& page : plan.pages) {

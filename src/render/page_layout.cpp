@@ -102,8 +102,9 @@ PageSize SizeOf(Paper paper) {
   return {210 * kPointsPerMm, 297 * kPointsPerMm};
 }
 
-GridLayout LayoutGrid(int cols, int rows, Paper paper) {
-  const PageSize page = SizeOf(paper);
+GridLayout LayoutGrid(int cols, int rows, Paper paper) { return LayoutGrid(cols, rows, SizeOf(paper)); }
+
+GridLayout LayoutGrid(int cols, int rows, const PageSize& page) {
   cols = std::max(cols, 1);
   rows = std::max(rows, 1);
   const double width = page.width - 2 * kMargin;
@@ -125,9 +126,10 @@ PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::strin
     error = fonts.error;
     return plan;
   }
-  plan.page = SizeOf(options.paper);
+  plan.page = options.width > 0 && options.height > 0 ? PageSize{options.width, options.height}
+                                                      : SizeOf(options.paper);
   const int rows = std::clamp(st.GridRows, 1, kMaxRow);
-  plan.grid = LayoutGrid(st.GridCols, rows, options.paper);
+  plan.grid = LayoutGrid(st.GridCols, rows, plan.page);
   plan.list = LayoutList(st, plan.page, fonts.text);
   const std::string name = PageText(st.PuzzleName);
   auto continued = [](const std::string& title) {

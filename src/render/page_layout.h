@@ -14,6 +14,10 @@ struct PageOptions {
   bool solution = false;  // add the answer key after the puzzle
   Paper paper = Paper::A4;
   int copies = 1;  // the whole set of pages, this many times over
+  // A page of this size in points instead of the paper's, when both are above 0 (the
+  // pages of a book, whose trim size is none of the papers).
+  double width = 0;
+  double height = 0;
 };
 
 namespace render {
@@ -51,6 +55,7 @@ struct GridLayout {
   double CentreY(int row) const { return top + ((row - 1) % rows_per_page + 0.5) * cell; }
 };
 GridLayout LayoutGrid(int cols, int rows, Paper paper);
+GridLayout LayoutGrid(int cols, int rows, const PageSize& page);
 
 enum class PageKind { Puzzle, Key };
 
