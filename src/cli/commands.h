@@ -38,6 +38,15 @@ enum OptionId : int {
   kOptPaper,
   kOptDirections,
   kOptMessage,
+  // The drawn pages' options, for make and print.
+  kOptKey,
+  kOptPageTitle,
+  kOptNoHeader,
+  kOptInstructions,
+  kOptKeyStyle,
+  kOptLargePrint,
+  kOptGrey,
+  kOptLowercase,
   kOptColor,
 };
 

@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/generation_problem.h"
 #include "cli/outputs.h"
+#include "cli/page_options.h"
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "cli/word_file.h"
@@ -35,6 +36,7 @@ struct MakeRequest {
   std::string message;
   bool verbose = false;
   std::string source;  // "-" for standard input
+  DrawnPageRequest pages;
 };
 
 std::string NameProblem(const NameCheck& check) {
@@ -109,6 +111,9 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
 
   cli->app.Directions = request.directions;
   st.HiddenMessage = request.message;
+  // The puzzle file keeps both, so that its pages print the same later.
+  st.PuzzleTitle = request.pages.title.value_or("");
+  st.LowerCase = request.pages.lowercase ? 1 : 0;
   GenerationReport report;
   MakePuzzle(cli->app, &report);
   if (std::string problem = RefusalProblem(*cli, report); !problem.empty()) {
@@ -127,6 +132,23 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
     if (loadable.empty()) loadable = "PUZZLE";
     outputs.push_back(loadable + ".puz");
   }
+  // A fresh puzzle's pages hold its answer key, as its printed pages hold the solution.
+  auto job_for = [&](const std::string& out) {
+    OutputJob job = JobFor(*cli, io, out, true, request.paper);
+    job.page_options = request.pages.options;
+    job.key = request.pages.key;
+    return job;
+  };
+  // Pages that cannot be drawn at all (large print too wide for the paper) refuse the
+  // puzzle before any output is written.
+  for (const std::string& out : outputs) {
+    const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
+    if (type == nullptr || !type->drawn) continue;
+    if (std::string problem = DrawnPagesProblem(job_for(out)); !problem.empty()) {
+      Say(io.err, problem);
+      return kExitRefused;
+    }
+  }
   // Every output is tried even when one fails, as tee does: without a seed this puzzle
   // cannot be made again, so each output that can be written is kept, whole.
   int status = kExitDone;
@@ -135,8 +157,7 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
   for (const std::string& out : DistinctOutputs(io, outputs, notes)) {
     const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
     if (type == nullptr) return UsageError(io.err, "make: cannot tell what to write to '" + out + "'");
-    // A fresh puzzle's pages hold its answer key, as its printed pages hold the solution.
-    OutputJob job = JobFor(*cli, io, out, true, request.paper);
+    OutputJob job = job_for(out);
     if (std::string problem = type->write(job); !problem.empty()) {
       Say(io.err, problem);
       status = kExitRefused;
@@ -157,7 +178,7 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
 }  // namespace
 
 int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 8> kOptions = {{
+  static const std::vector<OptionDef> kOptions = WithPageOptions({
       {"name", 'n', true, kOptName},
       {"output", 'o', true, kOptOutput},
       {"seed", 0, true, kOptSeed},
@@ -166,7 +187,7 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       {"message", 0, true, kOptMessage},
       {"verbose", 'v', false, kOptVerbose},
       {"help", 'h', false, kOptHelp},
-  }};
+  });
   Io& io = ctx.io;
   ParsedArguments parsed;
   if (std::string error = ParseArguments(args, kOptions, /*stop_at_operand=*/false, parsed); !error.empty())
@@ -177,6 +198,11 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   request.directions = ctx.globals.directions;
   request.message = ctx.globals.message;
   for (const auto& [id, value] : parsed.options) {
+    std::string page_error;
+    if (TakePageOption(id, value, request.pages, page_error)) {
+      if (!page_error.empty()) return UsageError(io.err, "make: " + page_error);
+      continue;
+    }
     switch (id) {
       case kOptHelp:
         io.out << HelpText();
