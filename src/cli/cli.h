@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/paper_source.h"
 #include "core/directions.h"
 #include "render/page_layout.h"
 
@@ -43,6 +44,7 @@ struct Io {
   int terminal_width = 0;                // the width of the terminal on stdout, 0 when unknown
   std::function<Highlight()> highlight;  // the terminal's marking codes, asked only when needed
   bool no_color = false;                 // NO_COLOR is set and not empty: no colours unless asked
+  PaperSources paper_sources;            // where the paper comes from without --paper; none in tests
 };
 
 struct FullScreenOptions {
