@@ -53,6 +53,7 @@ enum OptionId : int {
   kOptGrey,
   kOptLowercase,
   kOptFormat,
+  kOptColor,
 };
 
 // --directions SET and --message TEXT, for make and the full-screen program: an empty text
