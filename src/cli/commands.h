@@ -37,6 +37,9 @@ enum OptionId : int {
   kOptPaper,
   kOptDirections,
   kOptMessage,
+  kOptLanguage,
+  kOptFillLetters,
+  kOptFoldAccents,
 };
 
 // --directions SET and --message TEXT, for make and the full-screen program: an empty text

@@ -40,6 +40,8 @@ struct App {
   // A hidden message for the next puzzle created (not for a remake, which keeps the
   // puzzle's own); taken when that puzzle is made.
   std::string NextMessage;
+  // Letters given for the fill (empty: chosen from the language and the words).
+  std::u32string FillLetters;
 
   bool Colour() const { return st.MonitorType == "1"; }
   // Colour changes that are made only on a colour monitor.

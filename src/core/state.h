@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/letter_codes.h"
+
 namespace gq {
 
 inline constexpr int kMaxWords = 201;
@@ -33,6 +35,12 @@ struct PuzzleState {
   // The hidden message as it was given, or empty for none; its letters (MessageLetters)
   // stand in the first free cells of the grid instead of random fill.
   std::string HiddenMessage;
+  // What the bytes above ASCII in the texts above stand for (none in a puzzle of plain
+  // ASCII), and the language the puzzle was made in ("" when none was named).
+  LetterCodes Letters;
+  std::string Language;
+  // The letters the fill of the last generation drew from (letter codes; not saved).
+  std::string FillLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
   // Flags (0 = false), not saved.
   int PuzzleSaved = 0;

@@ -26,6 +26,14 @@ inline constexpr int kMaxMark = 32767;
 // this one did before) pass over it.
 inline constexpr std::string_view kMessageMarker = "HIDDEN MESSAGE: ";
 
+// A puzzle whose texts hold letters beyond ASCII is written as UTF-8 and says so on one
+// more line, after the message line: this, the encoding, and the puzzle's language when
+// it has one ("LETTERS: UTF-8 fr"). A puzzle of plain ASCII in no language has no such
+// line. The reader takes no byte above 127 from a file without it.
+inline constexpr std::string_view kLettersMarker = "LETTERS: ";
+inline constexpr std::string_view kUtf8Mark = "UTF-8";
+std::string LettersLine(const std::string& language);
+
 // The longest line that can hold numbers or a cell letter (blanks may pad them).
 inline constexpr std::size_t kMaxItemLineLength = 80;
 
@@ -37,6 +45,8 @@ inline constexpr std::size_t kMaxPuzzleFileBytes =
     (kMaxNameLength + 2) + (kMaxItemLineLength + 2) + 2 * kMaxWords * (kMaxWordLength + 2) +
     (kMaxFileGridRows + 1) * (kFileColumns * 3 * (kMaxItemLineLength + 2) + 3 * (kMaxPrintLineLength + 2)) +
     kMessageMarker.size() + kMaxMessageLength + 2;
+// A UTF-8 file may take up to four bytes for each character.
+inline constexpr std::size_t kMaxUtf8PuzzleFileBytes = 4 * kMaxPuzzleFileBytes;
 
 // Why the persistent fields of `st` cannot go into a file that reads back the
 // same; empty when they can.
