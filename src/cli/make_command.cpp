@@ -11,6 +11,7 @@
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "cli/word_file.h"
+#include "core/file_name_rule.h"
 #include "core/fill_letters.h"
 #include "core/languages.h"
 #include "core/name_rule.h"
@@ -172,14 +173,21 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
                     Counted(report.Fill.fixed_only, "time") + "), which no fill letter can break");
 
   std::vector<std::string> outputs = request.outputs;
-  // An empty name is a name, but ".puz" alone would be a hidden file with no name.
-  if (outputs.empty())
-    outputs.push_back((st.PuzzleName.empty() ? "PUZZLE" : st.Letters.Decode(st.PuzzleName)) + ".puz");
+  // Without -o the file gets a name the screens can list and load: the puzzle name as
+  // the file-name prompt would take it. A name with no letter for it (an empty name,
+  // digits only) would give ".puz" alone, a hidden file with no name.
+  std::string loadable;
+  if (outputs.empty()) {
+    loadable = FileNameOf(st.PuzzleName);
+    if (loadable.empty()) loadable = "PUZZLE";
+    outputs.push_back(loadable + ".puz");
+  }
   // Every output is tried even when one fails, as tee does: without a seed this puzzle
   // cannot be made again, so each output that can be written is kept, whole.
   int status = kExitDone;
   std::string written;
-  for (const std::string& out : outputs) {
+  std::vector<std::string> notes;
+  for (const std::string& out : DistinctOutputs(io, outputs, notes)) {
     const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
     if (type == nullptr) return UsageError(io.err, "make: cannot tell what to write to '" + out + "'");
     // A fresh puzzle's pages hold its answer key, as its printed pages hold the solution.
@@ -189,11 +197,15 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
       status = kExitRefused;
     }
     AddWritten(written, job, out);
+    notes.insert(notes.end(), job.notes.begin(), job.notes.end());
   }
+  if (request.verbose)
+    for (const std::string& note : notes) Say(io.err, note);
   if (status == kExitDone && request.verbose) {
     Say(io.err, "made " + st.Letters.Decode(st.PuzzleName) + ": " + std::to_string(st.WordCount) +
                     " words in " + std::to_string(st.GridCols) + " x " + std::to_string(st.GridRows) +
-                    ", written to " + written);
+                    ", written to " + written +
+                    (loadable.empty() ? "" : " (load it on the screens as " + loadable + ")"));
   }
   return status;
 }

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <ostream>
+#include <unordered_map>
 
 #include "cli/cli.h"
 #include "cli/cli_app.h"
+#include "core/output_file.h"
 #include "files/puz_writer.h"
 #include "render/page_files.h"
 
@@ -58,6 +60,12 @@ std::string WriteDrawnPages(OutputJob& job) {
   if (outcome.written.size() != 1 || outcome.written.front() != job.path)
     for (const std::filesystem::path& file : outcome.written)
       job.written.push_back(AsGiven(job, file.string()));
+  if (!outcome.removed.empty()) {
+    std::string removed;
+    for (const std::filesystem::path& file : outcome.removed)
+      removed += (removed.empty() ? "" : ", ") + AsGiven(job, file.string());
+    job.notes.push_back(job.shown + ": removed " + removed + ", left by an earlier run with more pages");
+  }
   return {};
 }
 
@@ -84,7 +92,7 @@ bool EndsWithIgnoringCase(const std::string& text, const std::string& ending) {
 }  // namespace
 
 OutputJob JobFor(CliApp& cli, Io& io, const std::string& out, bool solution, Paper paper) {
-  OutputJob job{cli, io, {}, out, solution, paper, {}};
+  OutputJob job{cli, io, {}, out, solution, paper, {}, {}};
   if (out != "-") job.path = Resolve(io, out);
   return job;
 }
@@ -128,6 +136,23 @@ std::optional<Paper> PaperOf(const std::string& text) {
 
 std::string PaperProblem(const std::string& text) {
   return "option '--paper' needs a4 or letter, not '" + text + "'";
+}
+
+std::vector<std::string> DistinctOutputs(const Io& io, const std::vector<std::string>& outputs,
+                                         std::vector<std::string>& notes) {
+  std::vector<std::string> distinct;
+  std::unordered_map<std::string, std::string> first;  // identity -> the name it was first given as
+  for (const std::string& out : outputs) {
+    const std::string identity = out == "-" ? out : OutputIdentity(Resolve(io, out)).string();
+    const auto [at, fresh] = first.emplace(identity, out);
+    if (fresh) {
+      distinct.push_back(out);
+    } else {
+      notes.push_back(out + (out == at->second ? "" : " (the same file as " + at->second + ")") +
+                      ": named twice, written once");
+    }
+  }
+  return distinct;
 }
 
 void AddWritten(std::string& list, const OutputJob& job, const std::string& out) {

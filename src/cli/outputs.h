@@ -23,6 +23,7 @@ struct OutputJob {
   bool solution = true;              // whether printed pages include the solution page
   Paper paper = Paper::A4;           // the paper of drawn pages
   std::vector<std::string> written;  // set by a writer whose files are not OUT itself (X-1.png, ...)
+  std::vector<std::string> notes;    // what the writer did beyond writing, for -v
 };
 
 // The job for OUT as given on the command line: resolved from the working directory,
@@ -47,6 +48,13 @@ std::string OutputEndings(bool for_print);
 // The paper --paper names: a4 or letter, in any case.
 std::optional<Paper> PaperOf(const std::string& text);
 std::string PaperProblem(const std::string& text);  // the usage error for any other value
+
+// The outputs of one run, each once: a name that leads to the same file as an
+// earlier one (after links, "./" and ".." are resolved) is left out, so the second
+// write cannot make the first one's result its own backup. `notes` gets a line
+// for each name left out, for -v.
+std::vector<std::string> DistinctOutputs(const Io& io, const std::vector<std::string>& outputs,
+                                         std::vector<std::string>& notes);
 
 // Adds the files a written output made (OUT itself, or its page files) to a list
 // for the -v line.

@@ -82,6 +82,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
 
   int status = kExitDone;
   std::string written;
+  std::vector<std::string> notes;
   if (outputs.empty() && !page_print_file) {
     // One send of the whole job: the print file gets the same bytes as from the
     // print dialog, and a failure is reported here instead of on a screen.
@@ -101,8 +102,9 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       return kExitRefused;
     }
     AddWritten(written, job, ctx.print_file_shown);
+    notes = job.notes;
   } else {
-    for (const std::string& out : outputs) {
+    for (const std::string& out : DistinctOutputs(io, outputs, notes)) {
       const OutputType* type = OutputTypeOf(out, /*for_print=*/true);
       OutputJob job = JobFor(*cli, io, out, solution, paper);
       if (std::string problem = type->write(job); !problem.empty()) {
@@ -110,8 +112,11 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         status = kExitRefused;
       }
       AddWritten(written, job, out);
+      notes.insert(notes.end(), job.notes.begin(), job.notes.end());
     }
   }
+  if (verbose)
+    for (const std::string& note : notes) Say(io.err, note);
   if (status == kExitDone && verbose) {
     Say(io.err, "printed " + cli->app.st.Letters.Decode(cli->app.st.PuzzleName) +
                     (solution ? " with its solution" : "") + " to " + written);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,12 +44,19 @@ struct PageWriteOutcome {
   PageWriteStatus status = PageWriteStatus::Ok;
   std::string message;                         // what went wrong and where, when not Ok
   std::vector<std::filesystem::path> written;  // the files made, when Ok
+  std::vector<std::filesystem::path> removed;  // numbered pages of an earlier, longer run taken away
 };
 
 // Renders the pages in the format of the path's extension and writes each file to a
 // temporary file beside it, flushed to the disk, then renamed over the target: a reader
-// never sees half a page, and on any failure no file of this call is left behind.
+// never sees half a page. A name that is a link writes the file it leads to. A new file
+// gets the mode the umask allows, a replaced one keeps its mode. Numbered pages of an
+// earlier run that are not pages of this one are removed. When a page cannot be
+// written no file of this call is left behind and nothing old is touched.
+// `before_rename`, when given, is called with each page's name just before its
+// temporary file takes that name (a test stops the process there).
 PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
-                            const std::filesystem::path& path);
+                            const std::filesystem::path& path,
+                            const std::function<void(const std::filesystem::path&)>& before_rename = {});
 
 }  // namespace gq
