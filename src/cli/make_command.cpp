@@ -154,6 +154,7 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
       return UsageError(io.err, "make: the fill letters lack '" + uni::Utf8(std::u32string(1, missing)) +
                                     "', a letter of the words");
   }
+  cli->app.FoldAccents = request.fold_accents;
   cli->app.Directions = request.directions;
   st.HiddenMessage = request.message;
   GenerationReport report;

@@ -42,6 +42,8 @@ struct App {
   std::string NextMessage;
   // Letters given for the fill (empty: chosen from the language and the words).
   std::u32string FillLetters;
+  // Words hidden without their accents (the fill then leaves the accented letters out).
+  bool FoldAccents = false;
 
   bool Colour() const { return st.MonitorType == "1"; }
   // Colour changes that are made only on a colour monitor.

@@ -27,7 +27,8 @@ void AddLetters(LetterCodes& codes, std::u32string_view letters, std::array<bool
 
 }  // namespace
 
-std::string FillAlphabet(PuzzleState& st, const Language* language, std::u32string_view asked) {
+std::string FillAlphabet(PuzzleState& st, const Language* language, std::u32string_view asked,
+                         bool fold_accents) {
   std::string out;
   std::array<bool, 256> taken{};
   if (!asked.empty()) {
@@ -44,7 +45,14 @@ std::string FillAlphabet(PuzzleState& st, const Language* language, std::u32stri
   std::sort(extra.begin(), extra.end());
 
   if (language != nullptr) {
-    AddLetters(st.Letters, language->letters, taken, out);
+    std::u32string letters(language->letters);
+    if (fold_accents)
+      std::erase_if(letters, [language](char32_t cp) {
+        if (language->own.find(cp) != std::u32string_view::npos) return false;
+        if (cp == U'\u00DF') return language->sharp_s_as_ss;
+        return uni::WithoutAccents(cp) != cp;
+      });
+    AddLetters(st.Letters, letters, taken, out);
   } else {
     const bool greek = std::any_of(extra.begin(), extra.end(), IsGreek);
     const bool cyrillic = std::any_of(extra.begin(), extra.end(), IsCyrillic);

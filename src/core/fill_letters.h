@@ -14,7 +14,10 @@ struct Language;
 // A-Z (and the basic Greek or Cyrillic alphabet for words in those scripts), then every
 // other letter beyond ASCII the grid words use, so that no rare letter gives a word away.
 // A list of plain ASCII in no language gets A-Z, as it always has.
-std::string FillAlphabet(PuzzleState& st, const Language* language, std::u32string_view asked);
+// With accents folded the language's letters that fold away are left out: no grid word
+// holds them.
+std::string FillAlphabet(PuzzleState& st, const Language* language, std::u32string_view asked,
+                         bool fold_accents = false);
 
 // The letters of `typed` as the fill takes them (normalised, upper-cased, each once), or
 // an empty text with `problem` set.

@@ -262,7 +262,7 @@ void MakePuzzle(App& app, GenerationReport* report) {
 
   TrimGrid(app);
   if (!MessageFits(app, report)) return;
-  st.FillLetters = FillAlphabet(st, LanguageOf(st.Language), app.FillLetters);
+  st.FillLetters = FillAlphabet(st, LanguageOf(st.Language), app.FillLetters, app.FoldAccents);
   BuildSolutionLines(app);
   BuildPuzzleLines(app);
   // No listed word may be found a second time through the fill; a puzzle whose fill

@@ -65,7 +65,8 @@ std::string RenderPdf(const PuzzleState& st, const render::PagePlan& plan,
                       const std::vector<PlacedWord>& words, std::string& bytes) {
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(Append, &bytes, plan.page.width, plan.page.height);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, render::PageText(st.PuzzleName).c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
+                                 render::PageText(st, st.PuzzleName).c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "gridquill 1.0");
   const std::string date = SourceDate();
   if (!date.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());

@@ -21,7 +21,7 @@ double WidestWord(const PuzzleState& st, cairo_font_face_t* face, double size) {
   double widest = 0;
   for (int i = 1; i <= std::clamp(st.WordCount, 0, kMaxWords); ++i) {
     cairo_text_extents_t e;
-    cairo_text_extents(cr, PageText(st.WordList[static_cast<size_t>(i)]).c_str(), &e);
+    cairo_text_extents(cr, PageText(st, st.WordList[static_cast<size_t>(i)]).c_str(), &e);
     widest = std::max(widest, e.x_advance);
   }
   cairo_destroy(cr);
@@ -129,7 +129,7 @@ PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::strin
   const int rows = std::clamp(st.GridRows, 1, kMaxRow);
   plan.grid = LayoutGrid(st.GridCols, rows, options.paper);
   plan.list = LayoutList(st, plan.page, fonts.text);
-  const std::string name = PageText(st.PuzzleName);
+  const std::string name = PageText(st, st.PuzzleName);
   auto continued = [](const std::string& title) {
     return title.empty() ? std::string("(continued)") : title + " (continued)";
   };
@@ -186,7 +186,7 @@ PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::strin
     add_grid(PageKind::Key, "SOLUTION: " + name);
     if (!st.HiddenMessage.empty()) {
       // Under the key's grid, or on a key page of its own when the grid leaves no room.
-      std::vector<std::string> message = WrapText("Hidden message: " + PageText(st.HiddenMessage),
+      std::vector<std::string> message = WrapText("Hidden message: " + PageText(st, st.HiddenMessage),
                                                   plan.page.width - 2 * kMargin, fonts.text);
       const double needed = static_cast<double>(message.size()) * kListSize * 1.25;
       PlannedPage& key = plan.pages.back();
@@ -210,12 +210,12 @@ PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::strin
   return plan;
 }
 
-std::string PageText(const std::string& text) {
+std::string PageText(const PuzzleState& st, const std::string& text) {
   std::string out = text;
   for (char& c : out) {
-    if (c < 32 || c > 126) c = '?';
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
   }
-  return out;
+  return st.Letters.Decode(out);
 }
 
 }  // namespace gq::render

@@ -88,8 +88,8 @@ struct PagePlan {
 // for the list's measures; empty `pages` and `error` set when they are missing.
 PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::string& error);
 
-// The puzzle's texts as the pages show them: printable ASCII, anything else as "?".
-std::string PageText(const std::string& text);
+// The puzzle's texts as the pages show them, as UTF-8: a control character as "?".
+std::string PageText(const PuzzleState& st, const std::string& text);
 
 }  // namespace render
 }  // namespace gq
