@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
   gq::cli::Io io{std::cin, std::cout, std::cerr, std::filesystem::current_path()};
   io.stdin_is_terminal = isatty(STDIN_FILENO) == 1;
   io.stdout_is_terminal = isatty(STDOUT_FILENO) == 1;
+  io.stderr_is_terminal = isatty(STDERR_FILENO) == 1;
   if (const char* columns = std::getenv("COLUMNS")) io.columns = columns;
   io.terminal_width = gq::cli::TerminalWidth();
   io.highlight = gq::cli::TerminalHighlight;

@@ -34,6 +34,7 @@ struct Io {
   std::filesystem::path work_dir;  // relative file names are taken from here
   bool stdin_is_terminal = false;
   bool stdout_is_terminal = false;
+  bool stderr_is_terminal = false;       // progress is shown there only then
   std::optional<std::string> columns;    // the COLUMNS variable, when set
   int terminal_width = 0;                // the width of the terminal on stdout, 0 when unknown
   std::function<Highlight()> highlight;  // the terminal's marking codes, asked only when needed

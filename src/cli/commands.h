@@ -20,6 +20,7 @@ struct CommandContext {
 int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx);
 int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx);
 int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx);
+int BookCommand(const std::vector<std::string>& args, CommandContext& ctx);
 
 // A seed as --seed takes it: a whole number 0..4294967295.
 std::optional<std::uint32_t> ParseSeed(const std::string& text);
@@ -40,6 +41,15 @@ enum OptionId : int {
   kOptLanguage,
   kOptFillLetters,
   kOptFoldAccents,
+  // The drawn pages' options, for make and print.
+  kOptKey,
+  kOptPageTitle,
+  kOptNoHeader,
+  kOptInstructions,
+  kOptKeyStyle,
+  kOptLargePrint,
+  kOptGrey,
+  kOptLowercase,
 };
 
 // --directions SET and --message TEXT, for make and the full-screen program: an empty text

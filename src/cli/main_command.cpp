@@ -105,6 +105,7 @@ int Main(const std::vector<std::string>& args, Io& io,
   if (command == "make") return MakeCommand(rest, ctx);
   if (command == "show") return ShowCommand(rest, ctx);
   if (command == "print") return PrintCommand(rest, ctx);
+  if (command == "book") return BookCommand(rest, ctx);
   return UsageError(io.err, "unknown command '" + command + "'");
 }
 

@@ -41,6 +41,10 @@ struct PuzzleState {
   std::string Language;
   // The letters the fill of the last generation drew from (letter codes; not saved).
   std::string FillLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  // The title drawn pages carry instead of the name (UTF-8, printable), or empty.
+  std::string PuzzleTitle;
+  // 1 when the drawn pages show the letters in small letters; the file keeps capitals.
+  int LowerCase = 0;
 
   // Flags (0 = false), not saved.
   int PuzzleSaved = 0;

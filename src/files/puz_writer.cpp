@@ -78,6 +78,8 @@ std::string WritePuzzleFile(const PuzzleState& st) {
   if (!st.HiddenMessage.empty()) TextLine(out, std::string(kMessageMarker) + st.HiddenMessage);
   // A file of plain ASCII is what it always was; any other says how to read it.
   if (UsesCodedLetters(st) || !st.Language.empty()) TextLine(out, LettersLine(st.Language));
+  if (!st.PuzzleTitle.empty()) TextLine(out, std::string(kTitleMarker) + st.PuzzleTitle);
+  if (st.LowerCase == 1) TextLine(out, std::string(kOptionsMarker) + std::string(kLowerCaseOption));
   return out;
 }
 
