@@ -15,7 +15,12 @@ struct CommandContext {
   Io& io;
   FullScreenOptions globals;
   std::string print_file_shown = "gridquill.prn";  // the print file as the user named it
+  bool paper_given = false;                        // --paper before the command
 };
+
+// The paper from the environment (PAPERSIZE, /etc/papersize, the locale, then A4), its
+// warnings said on stderr; asked only when pages are drawn and no --paper was given.
+Paper EnvironmentPaper(Io& io);
 
 int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx);
 int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx);
@@ -50,6 +55,7 @@ enum OptionId : int {
   kOptLargePrint,
   kOptGrey,
   kOptLowercase,
+  kOptColor,
 };
 
 // --directions SET and --message TEXT, for make and the full-screen program: an empty text

@@ -35,6 +35,7 @@ struct MakeRequest {
   std::vector<std::string> outputs;
   std::optional<std::uint32_t> seed;
   Paper paper = Paper::A4;
+  bool paper_given = false;  // else the environment's paper, when pages are drawn
   DirectionSet directions;
   std::string message;
   bool verbose = false;
@@ -169,9 +170,19 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
     if (loadable.empty()) loadable = "PUZZLE";
     outputs.push_back(loadable + ".puz");
   }
+  MakeRequest drawn = request;
+  if (!request.paper_given) {
+    for (const std::string& out : outputs) {
+      const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
+      if (type != nullptr && type->drawn) {
+        drawn.paper = EnvironmentPaper(io);
+        break;
+      }
+    }
+  }
   // A fresh puzzle's pages hold its answer key, as its printed pages hold the solution.
   auto job_for = [&](const std::string& out) {
-    OutputJob job = JobFor(*cli, io, out, true, request.paper);
+    OutputJob job = JobFor(*cli, io, out, true, drawn.paper);
     job.page_options = request.pages.options;
     job.key = request.pages.key;
     return job;
@@ -236,6 +247,7 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   MakeRequest request;
   request.seed = ctx.globals.seed;
   request.paper = ctx.globals.paper;
+  request.paper_given = ctx.paper_given;
   request.directions = ctx.globals.directions;
   request.message = ctx.globals.message;
   for (const auto& [id, value] : parsed.options) {
@@ -270,6 +282,7 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         const std::optional<Paper> paper = PaperOf(value);
         if (!paper) return UsageError(io.err, "make: " + PaperProblem(value));
         request.paper = *paper;
+        request.paper_given = true;
         break;
       }
       case kOptVerbose:

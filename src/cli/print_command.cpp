@@ -42,6 +42,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   bool solution = false;
   bool verbose = false;
   Paper paper = ctx.globals.paper;
+  bool paper_given = ctx.paper_given;
   std::vector<std::string> outputs;
   DrawnPageRequest pages;
   for (const auto& [id, value] : parsed.options) {
@@ -64,6 +65,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         const std::optional<Paper> named = PaperOf(value);
         if (!named) return UsageError(io.err, "print: " + PaperProblem(value));
         paper = *named;
+        paper_given = true;
         break;
       }
       case kOptOutput:
@@ -98,6 +100,15 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   // Pages that cannot be drawn at all refuse the print before anything is written.
   std::vector<std::string> drawn = outputs;
   if (outputs.empty() && page_print_file) drawn.push_back(ctx.print_file_shown);
+  if (!paper_given) {
+    for (const std::string& out : drawn) {
+      const OutputType* type = OutputTypeOf(out, /*for_print=*/true);
+      if (type != nullptr && type->drawn) {
+        paper = EnvironmentPaper(io);
+        break;
+      }
+    }
+  }
   for (const std::string& out : drawn) {
     const OutputType* type = OutputTypeOf(out, /*for_print=*/true);
     if (type == nullptr || !type->drawn) continue;
