@@ -59,6 +59,7 @@ int RunFullScreen(const gq::cli::FullScreenOptions& options) {
   gq::App app(console, *printer, random, work_dir, PagesDir());
   app.Directions = options.directions;
   app.NextMessage = options.message;
+  app.AvoidWords = options.avoid_words;
   int status = 0;
   std::string report;
   try {
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
   if (const char* papersize = std::getenv("PAPERSIZE")) io.paper_sources.papersize = papersize;
   io.paper_sources.papersize_file = "/etc/papersize";
   io.paper_sources.locale = gq::cli::SystemLocalePaper;
+  io.data_dir = PagesDir();
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
     return gq::cli::Main(args, io, RunFullScreen);

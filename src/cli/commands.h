@@ -56,6 +56,9 @@ enum OptionId : int {
   kOptGrey,
   kOptLowercase,
   kOptFormat,
+  kOptAvoid,
+  kOptNoDefaultAvoid,
+  kOptStrict,
   kOptColor,
 };
 
