@@ -37,6 +37,10 @@ enum OptionId : int {
   kOptPaper,
   kOptDirections,
   kOptMessage,
+  kOptSize,
+  kOptShape,
+  kOptEffort,
+  kOptPick,
 };
 
 // --directions SET and --message TEXT, for make and the full-screen program: an empty text

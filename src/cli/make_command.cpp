@@ -7,10 +7,12 @@
 #include "cli/arguments.h"
 #include "cli/cli_app.h"
 #include "cli/commands.h"
+#include "cli/grid_options.h"
 #include "cli/outputs.h"
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "cli/word_file.h"
+#include "core/fill_rate.h"
 #include "core/name_rule.h"
 #include "files/disk.h"
 #include "generator/make_puzzle.h"
@@ -33,6 +35,8 @@ struct MakeRequest {
   std::string message;
   bool verbose = false;
   std::string source;  // "-" for standard input
+  GridOptions grid;
+  int pick = 0;  // 0: every word of the list
 };
 
 std::string NameProblem(const NameCheck& check) {
@@ -116,7 +120,17 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
     st.PuzzleName = check.name;
   }
   if (refused) return kExitRefused;
+  if (request.pick > 0) {
+    const int words = st.WordCount - 1;
+    if (request.pick > words) {
+      Say(io.err, shown + ": --pick " + std::to_string(request.pick) +
+                      " asks for more words than the list's " + std::to_string(words));
+      return kExitRefused;
+    }
+    PickWords(cli->app, request.pick);
+  }
 
+  cli->app.Layout = request.grid.request;
   cli->app.Directions = request.directions;
   st.HiddenMessage = request.message;
   GenerationReport report;
@@ -124,6 +138,19 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
   if (report.refused == Refusal::kMessage) {
     Say(io.err, shown + ": the message has " + Counted(report.MessageLetters, "letter") +
                     " but the grid leaves " + Counted(report.FreeCells, "cell") + " free");
+    return kExitRefused;
+  }
+  if (report.refused == Refusal::kTooLong || report.refused == Refusal::kNoFit) {
+    std::string words;
+    for (const std::string& w : report.Unplaced) words += (words.empty() ? "" : ", ") + w;
+    std::string line = shown + ": " +
+                       (report.refused == Refusal::kTooLong ? "longer than any line of the grid: "
+                                                            : "no place in the grid for: ") +
+                       words;
+    if (report.SuggestedCols > 0)
+      line += "; --size " + std::to_string(report.SuggestedCols) + "x" +
+              std::to_string(report.SuggestedRows) + " takes them all";
+    Say(io.err, line);
     return kExitRefused;
   }
   if (st.PuzzleRefused == 1) {
@@ -154,9 +181,11 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
     AddWritten(written, job, out);
   }
   if (status == kExitDone && request.verbose) {
+    const FillRate rate = FillRateOf(st);
     Say(io.err, "made " + st.PuzzleName + ": " + std::to_string(st.WordCount) + " words in " +
-                    std::to_string(st.GridCols) + " x " + std::to_string(st.GridRows) + ", written to " +
-                    written);
+                    std::to_string(st.GridCols) + " x " + std::to_string(st.GridRows) + " (fill rate " +
+                    std::to_string(rate.Percent()) + " %, " + std::to_string(rate.lettered) + " of " +
+                    std::to_string(rate.cells) + " cells), written to " + written);
   }
   return status;
 }
@@ -164,7 +193,7 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
 }  // namespace
 
 int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 8> kOptions = {{
+  static constexpr std::array<OptionDef, 12> kOptions = {{
       {"name", 'n', true, kOptName},
       {"output", 'o', true, kOptOutput},
       {"seed", 0, true, kOptSeed},
@@ -172,6 +201,10 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       {"directions", 0, true, kOptDirections},
       {"message", 0, true, kOptMessage},
       {"verbose", 'v', false, kOptVerbose},
+      {"size", 0, true, kOptSize},
+      {"shape", 0, true, kOptShape},
+      {"effort", 0, true, kOptEffort},
+      {"pick", 0, true, kOptPick},
       {"help", 'h', false, kOptHelp},
   }};
   Io& io = ctx.io;
@@ -183,6 +216,8 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   request.paper = ctx.globals.paper;
   request.directions = ctx.globals.directions;
   request.message = ctx.globals.message;
+  request.grid.request = ctx.globals.layout;
+  request.grid.size_given = ctx.globals.layout.size != GridRequest::Size::kGrown;
   for (const auto& [id, value] : parsed.options) {
     switch (id) {
       case kOptHelp:
@@ -223,6 +258,22 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         if (std::string error = TakeMessage(value, request.message); !error.empty())
           return UsageError(io.err, "make: " + error);
         break;
+      case kOptSize:
+        if (std::string error = TakeSize(value, request.grid); !error.empty())
+          return UsageError(io.err, "make: " + error);
+        break;
+      case kOptShape:
+        if (std::string error = TakeShape(value, request.grid); !error.empty())
+          return UsageError(io.err, "make: " + error);
+        break;
+      case kOptEffort:
+        if (std::string error = TakeEffort(value, request.grid); !error.empty())
+          return UsageError(io.err, "make: " + error);
+        break;
+      case kOptPick:
+        if (std::string error = TakePick(value, request.pick); !error.empty())
+          return UsageError(io.err, "make: " + error);
+        break;
     }
   }
   if (parsed.operands.size() > 1)
@@ -233,6 +284,12 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     request.source = "-";
   } else {
     return UsageError(io.err, "make: no word file given, and standard input is a terminal");
+  }
+  if (const ShapeOutcome shape = SettleGrid(io, request.grid); shape.fault == ShapeFault::kUsage)
+    return UsageError(io.err, "make: " + shape.message);
+  else if (shape.fault == ShapeFault::kRefused) {
+    Say(io.err, shape.message);
+    return kExitRefused;
   }
   return Make(ctx, request);
 }

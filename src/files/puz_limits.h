@@ -26,6 +26,12 @@ inline constexpr int kMaxMark = 32767;
 // this one did before) pass over it.
 inline constexpr std::string_view kMessageMarker = "HIDDEN MESSAGE: ";
 
+// A grid with holes records its shape on one more line, after the message's: this, the
+// shape's name, a blank and the size as COLSxROWS. The blank cells of its puzzle lines are
+// then holes; a file without the line has no blank cell.
+inline constexpr std::string_view kShapeMarker = "SHAPE: ";
+inline constexpr std::size_t kMaxShapeLineLength = 40;
+
 // The longest line that can hold numbers or a cell letter (blanks may pad them).
 inline constexpr std::size_t kMaxItemLineLength = 80;
 
@@ -36,7 +42,7 @@ constexpr int PuzzleFileLines(int grid_rows) { return 404 + 78 * (grid_rows + 1)
 inline constexpr std::size_t kMaxPuzzleFileBytes =
     (kMaxNameLength + 2) + (kMaxItemLineLength + 2) + 2 * kMaxWords * (kMaxWordLength + 2) +
     (kMaxFileGridRows + 1) * (kFileColumns * 3 * (kMaxItemLineLength + 2) + 3 * (kMaxPrintLineLength + 2)) +
-    kMessageMarker.size() + kMaxMessageLength + 2;
+    kMessageMarker.size() + kMaxMessageLength + 2 + kMaxShapeLineLength + 2;
 
 // Why the persistent fields of `st` cannot go into a file that reads back the
 // same; empty when they can.

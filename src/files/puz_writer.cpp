@@ -55,6 +55,9 @@ std::string WritePuzzleFile(const PuzzleState& st) {
     TextLine(out, st.SolutionMarkLines[r]);
   }
   if (!st.HiddenMessage.empty()) TextLine(out, std::string(kMessageMarker) + st.HiddenMessage);
+  if (!st.Shape.empty())
+    TextLine(out, std::string(kShapeMarker) + st.Shape + " " + std::to_string(st.GridCols) + "x" +
+                      std::to_string(st.GridRows));
   return out;
 }
 

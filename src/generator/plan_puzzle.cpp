@@ -146,7 +146,8 @@ bool PlacePlanned(App& app, GenerationReport* report, std::vector<Placement>& pl
       Refuse(app, report, Refusal::kTooLong, Named(st, words, too_long), 0, 0, 0);
       return false;
     }
-    SizeTry a = sizer.Try(request.cols, request.rows, sizer.Budget());
+    // Most of the bound goes to the size asked for, the rest to the larger ones.
+    SizeTry a = sizer.Try(request.cols, request.rows, sizer.Budget() / 10 * 6);
     if (a.plan.placed) {
       WritePlan(app, a, words, placements);
       if (report != nullptr) report->PlanSteps = sizer.Steps();
@@ -158,7 +159,7 @@ bool PlacePlanned(App& app, GenerationReport* report, std::vector<Placement>& pl
       const int c = std::min(kGridColsLimit, request.cols + k);
       const int r = std::min(kGridRowsLimit, request.rows + k);
       if (c == request.cols && r == request.rows) break;
-      if (sizer.Try(c, r, sizer.Budget() / kLargerSizes).plan.placed) {
+      if (sizer.Try(c, r, sizer.Budget() / 10).plan.placed) {
         cols = c;
         rows = r;
         break;

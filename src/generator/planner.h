@@ -27,9 +27,10 @@ struct PlanResult {
   long long steps = 0;             // candidate positions looked at
 };
 
-// The bound on the work of one search at effort 1: about a second on a desktop machine of
-// today, counted in steps so that the result does not hang on the machine's speed.
-inline constexpr long long kPlanSteps = 40'000'000;
+// The bound on the work for one puzzle at effort 1: about a second on a desktop machine of
+// today (some 100 million positions a second), counted in steps so that the result does not
+// hang on the machine's speed.
+inline constexpr long long kPlanSteps = 100'000'000;
 
 // The words of `words` that lie in no run of cells of `mask` in any allowed direction.
 std::vector<int> WordsLongerThanEveryRun(const GridMask& mask, const std::vector<std::string>& words,

@@ -32,12 +32,16 @@ bool InPolygon(const std::vector<Point>& poly, double x, double y) {
 std::vector<Point> StarPoints() {
   std::vector<Point> poly;
   const double pi = std::numbers::pi;
-  // Five points, the top one straight up; the inner corners at 0.4 of the radius. The star
-  // is moved down a little so that it sits in the middle of the square.
+  // Five points, the top one straight up, the inner corners at half the radius (fuller
+  // than a drawn star, so that words have room in the arms). The lower points lie at
+  // sin 54 degrees of the radius below the centre: radius and centre are chosen so that
+  // the star runs from the top of the square to its bottom.
+  const double radius = 2.0 / (1.0 + std::sin(0.3 * pi));
+  const double centre = radius - 1.0;
   for (int k = 0; k < 10; ++k) {
-    const double r = k % 2 == 0 ? 1.0 : 0.42;
+    const double r = k % 2 == 0 ? radius : 0.5 * radius;
     const double a = -pi / 2 + k * pi / 5;
-    poly.push_back({r * 1.02 * std::cos(a), r * 1.02 * std::sin(a) + 0.1});
+    poly.push_back({r * std::cos(a), r * std::sin(a) + centre});
   }
   return poly;
 }
@@ -49,8 +53,9 @@ bool Inside(std::string_view name, double x, double y) {
   if (name == "hexagon") return std::abs(y) <= 0.87 && std::abs(x) <= 1.0 - std::abs(y) / 0.87 * 0.5;
   if (name == "heart") {
     // Two lobes above a point: the curve (u^2 + v^2 - 1)^3 = u^2 v^3, turned upright.
-    const double u = x * 1.2;
-    const double v = -(y * 1.25) + 0.25;
+    // The curve spans u in [-1.14, 1.14] and v in [-1, 1.25]: stretched to fill the square.
+    const double u = x * 1.14;
+    const double v = -(y * 1.125) + 0.125;
     const double a = u * u + v * v - 1.0;
     return a * a * a - u * u * v * v * v <= 0.0;
   }
