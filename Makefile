@@ -2,6 +2,9 @@
 # needs are installed (Debian 12: apt-get as root, or through sudo), and no more:
 # running the program needs only the build group, each other target adds its own.
 BUILD      ?= build
+# The scratch folder `make run` starts the program in: a copy of examples/ and a
+# link to the build, so puzzles and print files never land among the sources.
+RUN_DIR    ?= run
 SAN_BUILD  ?= build-sanitize
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
@@ -38,8 +41,13 @@ $(BUILD)/build.ninja: CMakeLists.txt | deps
 $(BUILD)/gridquill: deps $(BUILD)/build.ninja FORCE
 	cmake --build $(BUILD) -j $(JOBS)
 
+# ARGS are passed on to the program: make run ARGS='--print-file x.pdf --seed 7'.
+# The word lists of examples/ are copied in only where missing, so edits stay.
 run: $(BUILD)/gridquill
-	./$(BUILD)/gridquill
+	mkdir -p $(RUN_DIR)
+	cp -Rn examples/. $(RUN_DIR)/
+	ln -sfn $(abspath $(BUILD)) $(RUN_DIR)/build
+	cd $(RUN_DIR) && ./build/gridquill $(ARGS)
 
 # The same build tree as run, with the tests switched on.
 test: deps-test

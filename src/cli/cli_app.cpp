@@ -93,6 +93,10 @@ std::string LoadPuzzleFile(CliApp& cli, const std::filesystem::path& path, const
       DiskOf(cli.app).Read(path.parent_path(), path.filename().string(), kMaxPuzzleFileBytes, bytes);
   if (status == DiskStatus::NotFound) return shown + ": no such file";
   if (status != DiskStatus::Ok) return shown + ": " + WithoutStars(kUnreadableFileMessage);
+  return LoadPuzzleBytes(cli, bytes, shown);
+}
+
+std::string LoadPuzzleBytes(CliApp& cli, const std::string& bytes, const std::string& shown) {
   PuzzleState& st = cli.app.st;
   ReadOutcome outcome = ReadPuzzleFile(bytes, st);
   if (!outcome.ok) {

@@ -13,6 +13,7 @@
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "core/hidden_message.h"
+#include "render/page_files.h"
 
 namespace gq::cli {
 
@@ -38,6 +39,13 @@ std::string TakeMessage(const std::string& value, std::string& message) {
   if (std::string problem = MessageProblem(value); !problem.empty()) return "option '--message': " + problem;
   message = value;
   return {};
+}
+
+Paper EnvironmentPaper(Io& io) {
+  std::vector<std::string> warnings;
+  const Paper paper = PaperFromEnvironment(io.paper_sources, warnings);
+  for (const std::string& warning : warnings) Say(io.err, warning);
+  return paper;
 }
 
 int Main(const std::vector<std::string>& args, Io& io,
@@ -78,6 +86,7 @@ int Main(const std::vector<std::string>& args, Io& io,
         const std::optional<Paper> paper = PaperOf(value);
         if (!paper) return UsageError(io.err, PaperProblem(value));
         ctx.globals.paper = *paper;
+        ctx.paper_given = true;
         break;
       }
       case kOptSeed:
@@ -120,6 +129,9 @@ int Main(const std::vector<std::string>& args, Io& io,
           "see 'gridquill --help' for the commands that work without one");
       return kExitUsage;
     }
+    // The page print file's paper, when none was given.
+    if (!ctx.paper_given && PageFormatForPath(ctx.globals.print_file))
+      ctx.globals.paper = EnvironmentPaper(io);
     return full_screen(ctx.globals);
   }
   const std::string command = parsed.operands.front();
@@ -127,6 +139,7 @@ int Main(const std::vector<std::string>& args, Io& io,
   if (command == "make") return MakeCommand(rest, ctx);
   if (command == "show") return ShowCommand(rest, ctx);
   if (command == "print") return PrintCommand(rest, ctx);
+  if (command == "book") return BookCommand(rest, ctx);
   return UsageError(io.err, "unknown command '" + command + "'");
 }
 

@@ -8,11 +8,14 @@
 #include "cli/cli_app.h"
 #include "cli/commands.h"
 #include "cli/grid_options.h"
+#include "cli/generation_problem.h"
 #include "cli/outputs.h"
+#include "cli/page_options.h"
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "cli/word_file.h"
 #include "core/fill_rate.h"
+#include "core/file_name_rule.h"
 #include "core/name_rule.h"
 #include "files/disk.h"
 #include "generator/make_puzzle.h"
@@ -31,12 +34,14 @@ struct MakeRequest {
   std::vector<std::string> outputs;
   std::optional<std::uint32_t> seed;
   Paper paper = Paper::A4;
+  bool paper_given = false;  // else the environment's paper, when pages are drawn
   DirectionSet directions;
   std::string message;
   bool verbose = false;
   std::string source;  // "-" for standard input
   GridOptions grid;
   int pick = 0;  // 0: every word of the list
+  DrawnPageRequest pages;
 };
 
 std::string NameProblem(const NameCheck& check) {
@@ -71,18 +76,6 @@ bool ReadSource(CommandContext& ctx, CliApp& cli, const std::string& source, std
     return false;
   }
   return true;
-}
-
-std::string Counted(int n, const std::string& what) {
-  return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
-}
-
-// The generator's refusal, in the words of its screen: the first line of the message.
-std::string RefusalText(const CliApp& cli) {
-  std::string line = cli.con.Screen().RowText(12);
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  while (!line.empty() && line.front() == ' ') line.erase(0, 1);
-  return line;
 }
 
 int Make(CommandContext& ctx, const MakeRequest& request) {
@@ -133,59 +126,79 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
   cli->app.Layout = request.grid.request;
   cli->app.Directions = request.directions;
   st.HiddenMessage = request.message;
+  // The puzzle file keeps both, so that its pages print the same later.
+  st.PuzzleTitle = request.pages.title.value_or("");
+  st.LowerCase = request.pages.lowercase ? 1 : 0;
   GenerationReport report;
   MakePuzzle(cli->app, &report);
-  if (report.refused == Refusal::kMessage) {
-    Say(io.err, shown + ": the message has " + Counted(report.MessageLetters, "letter") +
-                    " but the grid leaves " + Counted(report.FreeCells, "cell") + " free");
+  if (std::string problem = RefusalProblem(*cli, report); !problem.empty()) {
+    Say(io.err, shown + ": " + problem);
     return kExitRefused;
   }
-  if (report.refused == Refusal::kTooLong || report.refused == Refusal::kNoFit) {
-    std::string words;
-    for (const std::string& w : report.Unplaced) words += (words.empty() ? "" : ", ") + w;
-    std::string line = shown + ": " +
-                       (report.refused == Refusal::kTooLong ? "longer than any line of the grid: "
-                                                            : "no place in the grid for: ") +
-                       words;
-    if (report.SuggestedCols > 0)
-      line += "; --size " + std::to_string(report.SuggestedCols) + "x" +
-              std::to_string(report.SuggestedRows) + " takes them all";
-    Say(io.err, line);
-    return kExitRefused;
-  }
-  if (st.PuzzleRefused == 1) {
-    Say(io.err, shown + ": " + RefusalText(*cli) + " (the grid would need 100 rows or more)");
-    return kExitRefused;
-  }
-  // The repair may change no message letter, so a listed word they spell again stays.
-  if (report.Fill.fixed_only > 0)
-    Say(io.err, shown + ": warning: the message letters spell a listed word again (" +
-                    Counted(report.Fill.fixed_only, "time") + "), which no fill letter can break");
+  if (std::string warning = FixedOnlyWarning(report); !warning.empty()) Say(io.err, shown + ": " + warning);
 
   std::vector<std::string> outputs = request.outputs;
-  // An empty name is a name, but ".puz" alone would be a hidden file with no name.
-  if (outputs.empty()) outputs.push_back((st.PuzzleName.empty() ? "PUZZLE" : st.PuzzleName) + ".puz");
+  // Without -o the file gets a name the screens can list and load: the puzzle name as
+  // the file-name prompt would take it. A name with no letter for it (an empty name,
+  // digits only) would give ".puz" alone, a hidden file with no name.
+  std::string loadable;
+  if (outputs.empty()) {
+    loadable = FileNameOf(st.PuzzleName);
+    if (loadable.empty()) loadable = "PUZZLE";
+    outputs.push_back(loadable + ".puz");
+  }
+  MakeRequest drawn = request;
+  if (!request.paper_given) {
+    for (const std::string& out : outputs) {
+      const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
+      if (type != nullptr && type->drawn) {
+        drawn.paper = EnvironmentPaper(io);
+        break;
+      }
+    }
+  }
+  // A fresh puzzle's pages hold its answer key, as its printed pages hold the solution.
+  auto job_for = [&](const std::string& out) {
+    OutputJob job = JobFor(*cli, io, out, true, drawn.paper);
+    job.page_options = request.pages.options;
+    job.key = request.pages.key;
+    return job;
+  };
+  // Pages that cannot be drawn at all (large print too wide for the paper) refuse the
+  // puzzle before any output is written.
+  for (const std::string& out : outputs) {
+    const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
+    if (type == nullptr || !type->drawn) continue;
+    if (std::string problem = DrawnPagesProblem(job_for(out)); !problem.empty()) {
+      Say(io.err, problem);
+      return kExitRefused;
+    }
+  }
   // Every output is tried even when one fails, as tee does: without a seed this puzzle
   // cannot be made again, so each output that can be written is kept, whole.
   int status = kExitDone;
   std::string written;
-  for (const std::string& out : outputs) {
+  std::vector<std::string> notes;
+  for (const std::string& out : DistinctOutputs(io, outputs, notes)) {
     const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
     if (type == nullptr) return UsageError(io.err, "make: cannot tell what to write to '" + out + "'");
-    // A fresh puzzle's pages hold its answer key, as its printed pages hold the solution.
-    OutputJob job = JobFor(*cli, io, out, true, request.paper);
+    OutputJob job = job_for(out);
     if (std::string problem = type->write(job); !problem.empty()) {
       Say(io.err, problem);
       status = kExitRefused;
     }
     AddWritten(written, job, out);
+    notes.insert(notes.end(), job.notes.begin(), job.notes.end());
   }
+  if (request.verbose)
+    for (const std::string& note : notes) Say(io.err, note);
   if (status == kExitDone && request.verbose) {
     const FillRate rate = FillRateOf(st);
     Say(io.err, "made " + st.PuzzleName + ": " + std::to_string(st.WordCount) + " words in " +
                     std::to_string(st.GridCols) + " x " + std::to_string(st.GridRows) + " (fill rate " +
                     std::to_string(rate.Percent()) + " %, " + std::to_string(rate.lettered) + " of " +
-                    std::to_string(rate.cells) + " cells), written to " + written);
+                    std::to_string(rate.cells) + " cells), written to " + written +
+                    (loadable.empty() ? "" : " (load it on the screens as " + loadable + ")"));
   }
   return status;
 }
@@ -193,7 +206,7 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
 }  // namespace
 
 int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 12> kOptions = {{
+  static const std::vector<OptionDef> kOptions = WithPageOptions({
       {"name", 'n', true, kOptName},
       {"output", 'o', true, kOptOutput},
       {"seed", 0, true, kOptSeed},
@@ -206,7 +219,7 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       {"effort", 0, true, kOptEffort},
       {"pick", 0, true, kOptPick},
       {"help", 'h', false, kOptHelp},
-  }};
+  });
   Io& io = ctx.io;
   ParsedArguments parsed;
   if (std::string error = ParseArguments(args, kOptions, /*stop_at_operand=*/false, parsed); !error.empty())
@@ -214,11 +227,17 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   MakeRequest request;
   request.seed = ctx.globals.seed;
   request.paper = ctx.globals.paper;
+  request.paper_given = ctx.paper_given;
   request.directions = ctx.globals.directions;
   request.message = ctx.globals.message;
   request.grid.request = ctx.globals.layout;
   request.grid.size_given = ctx.globals.layout.size != GridRequest::Size::kGrown;
   for (const auto& [id, value] : parsed.options) {
+    std::string page_error;
+    if (TakePageOption(id, value, request.pages, page_error)) {
+      if (!page_error.empty()) return UsageError(io.err, "make: " + page_error);
+      continue;
+    }
     switch (id) {
       case kOptHelp:
         io.out << HelpText();
@@ -245,6 +264,7 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         const std::optional<Paper> paper = PaperOf(value);
         if (!paper) return UsageError(io.err, "make: " + PaperProblem(value));
         request.paper = *paper;
+        request.paper_given = true;
         break;
       }
       case kOptVerbose:

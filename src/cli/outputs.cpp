@@ -4,9 +4,11 @@
 
 #include <array>
 #include <ostream>
+#include <unordered_map>
 
 #include "cli/cli.h"
 #include "cli/cli_app.h"
+#include "core/output_file.h"
 #include "files/puz_writer.h"
 #include "render/page_files.h"
 
@@ -50,25 +52,40 @@ std::string AsGiven(const OutputJob& job, std::string text) {
   return text;
 }
 
+PageOptions DrawnOptions(const OutputJob& job) {
+  PageOptions options = job.page_options;
+  options.solution = job.key.has_value() || job.solution;
+  options.paper = job.paper;
+  return options;
+}
+
 // The drawn pages; the renderer's message already says what and where.
 std::string WriteDrawnPages(OutputJob& job) {
+  const std::optional<PageFormat> format = PageFormatForPath(job.path);
+  if (!format) return Problem(job, "the name must end in .pdf, .svg or .png");
   const PageWriteOutcome outcome =
-      WritePages(job.cli.app.st, {.solution = job.solution, .paper = job.paper}, job.path);
+      WritePages(job.cli.app.st, DrawnOptions(job), job.key.value_or(KeyPages::With), job.path, *format);
   if (outcome.status != PageWriteStatus::Ok) return AsGiven(job, outcome.message);
   if (outcome.written.size() != 1 || outcome.written.front() != job.path)
     for (const std::filesystem::path& file : outcome.written)
       job.written.push_back(AsGiven(job, file.string()));
+  if (!outcome.removed.empty()) {
+    std::string removed;
+    for (const std::filesystem::path& file : outcome.removed)
+      removed += (removed.empty() ? "" : ", ") + AsGiven(job, file.string());
+    job.notes.push_back(job.shown + ": removed " + removed + ", left by an earlier run with more pages");
+  }
   return {};
 }
 
 constexpr std::array kOutputTypes = {
-    OutputType{".puz", false, WritePuzzle},       // the puzzle file
-    OutputType{".prn", true, WritePrintedPages},  // the pages for a line printer
-    OutputType{".txt", true, WritePrintedPages},  // the same pages
-    OutputType{".pdf", true, WriteDrawnPages},    // the pages for any printer
-    OutputType{".svg", true, WriteDrawnPages},    // the same, one file a page
-    OutputType{".png", true, WriteDrawnPages},    // the same, one picture a page
-    OutputType{"-", true, WritePrintedPagesOut},  // the line printer's pages on stdout
+    OutputType{".puz", false, WritePuzzle},           // the puzzle file
+    OutputType{".prn", true, WritePrintedPages},      // the pages for a line printer
+    OutputType{".txt", true, WritePrintedPages},      // the same pages
+    OutputType{".pdf", true, WriteDrawnPages, true},  // the pages for any printer
+    OutputType{".svg", true, WriteDrawnPages, true},  // the same, one file a page
+    OutputType{".png", true, WriteDrawnPages, true},  // the same, one picture a page
+    OutputType{"-", true, WritePrintedPagesOut},      // the line printer's pages on stdout
 };
 
 bool EndsWithIgnoringCase(const std::string& text, const std::string& ending) {
@@ -84,9 +101,15 @@ bool EndsWithIgnoringCase(const std::string& text, const std::string& ending) {
 }  // namespace
 
 OutputJob JobFor(CliApp& cli, Io& io, const std::string& out, bool solution, Paper paper) {
-  OutputJob job{cli, io, {}, out, solution, paper, {}};
+  OutputJob job{cli, io, {}, out, solution, paper, {}, {}};
   if (out != "-") job.path = Resolve(io, out);
   return job;
+}
+
+std::string DrawnPagesProblem(const OutputJob& job) {
+  std::string error;
+  render::PlanPages(job.cli.app.st, DrawnOptions(job), error);
+  return Problem(job, error);
 }
 
 const OutputType* OutputTypeOf(const std::string& out, bool for_print) {
@@ -128,6 +151,23 @@ std::optional<Paper> PaperOf(const std::string& text) {
 
 std::string PaperProblem(const std::string& text) {
   return "option '--paper' needs a4 or letter, not '" + text + "'";
+}
+
+std::vector<std::string> DistinctOutputs(const Io& io, const std::vector<std::string>& outputs,
+                                         std::vector<std::string>& notes) {
+  std::vector<std::string> distinct;
+  std::unordered_map<std::string, std::string> first;  // identity -> the name it was first given as
+  for (const std::string& out : outputs) {
+    const std::string identity = out == "-" ? out : OutputIdentity(Resolve(io, out)).string();
+    const auto [at, fresh] = first.emplace(identity, out);
+    if (fresh) {
+      distinct.push_back(out);
+    } else {
+      notes.push_back(out + (out == at->second ? "" : " (the same file as " + at->second + ")") +
+                      ": named twice, written once");
+    }
+  }
+  return distinct;
 }
 
 void AddWritten(std::string& list, const OutputJob& job, const std::string& out) {

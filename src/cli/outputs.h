@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "render/page_files.h"
 #include "render/page_layout.h"
 
 namespace gq::cli {
@@ -23,6 +24,9 @@ struct OutputJob {
   bool solution = true;              // whether printed pages include the solution page
   Paper paper = Paper::A4;           // the paper of drawn pages
   std::vector<std::string> written;  // set by a writer whose files are not OUT itself (X-1.png, ...)
+  std::vector<std::string> notes;    // what the writer did beyond writing, for -v
+  PageOptions page_options{};        // the rest of the drawn pages' options (paper and key aside)
+  std::optional<KeyPages> key{};     // where a drawn output's key goes; unset: as `solution` says
 };
 
 // The job for OUT as given on the command line: resolved from the working directory,
@@ -36,7 +40,12 @@ struct OutputType {
   const char* ending;  // ".puz", ... ; "-" stands for standard output
   bool from_file;      // also an output of `print`, which starts from a saved puzzle
   OutputWriter write;
+  bool drawn = false;  // pages drawn by the renderer, which may refuse a puzzle (large print)
 };
+
+// Why the drawn pages of `job` cannot be drawn (a large print grid too wide for the paper),
+// or an empty text; asked before anything is written, so that a refusal writes nothing.
+std::string DrawnPagesProblem(const OutputJob& job);
 
 // The type for OUT, or null when no row of the table takes it.
 const OutputType* OutputTypeOf(const std::string& out, bool for_print);
@@ -47,6 +56,13 @@ std::string OutputEndings(bool for_print);
 // The paper --paper names: a4 or letter, in any case.
 std::optional<Paper> PaperOf(const std::string& text);
 std::string PaperProblem(const std::string& text);  // the usage error for any other value
+
+// The outputs of one run, each once: a name that leads to the same file as an
+// earlier one (after links, "./" and ".." are resolved) is left out, so the second
+// write cannot make the first one's result its own backup. `notes` gets a line
+// for each name left out, for -v.
+std::vector<std::string> DistinctOutputs(const Io& io, const std::vector<std::string>& outputs,
+                                         std::vector<std::string>& notes);
 
 // Adds the files a written output made (OUT itself, or its page files) to a list
 // for the -v line.

@@ -37,6 +37,10 @@ struct PuzzleState {
   // all cells) and, cell by cell, 1 for a hole, which holds neither a letter nor fill.
   std::string Shape;
   Grid<unsigned char> CellHole{};
+  // The title drawn pages carry instead of the name (UTF-8, printable), or empty.
+  std::string PuzzleTitle;
+  // 1 when the drawn pages show the letters in small letters; the file keeps capitals.
+  int LowerCase = 0;
 
   // Flags (0 = false), not saved.
   int PuzzleSaved = 0;

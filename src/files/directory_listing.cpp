@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "core/app.h"
 #include "core/error_recovery.h"
+#include "core/file_name_rule.h"
 #include "files/disk.h"
 #include "files/disk_message.h"
 
@@ -18,15 +19,13 @@ namespace {
 constexpr int kCellsPerLine = 4;
 constexpr std::string_view kExtension = ".puz";
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 }  // namespace
 
 bool IsPuzzleFileName(const std::string& name) {
-  if (name.size() < kExtension.size() || name.size() > 8 + kExtension.size()) return false;
+  if (name.size() < kExtension.size() || name.size() > kFileNameLetters + kExtension.size()) return false;
   std::size_t base = name.size() - kExtension.size();
   for (std::size_t i = 0; i < base; ++i)
-    if (!IsLetter(name[i])) return false;
+    if (!IsFileNameLetter(name[i])) return false;
   for (std::size_t i = 0; i < kExtension.size(); ++i) {
     char c = name[base + i];
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

@@ -8,12 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <string_view>
 
 #include "core/app.h"
+#include "core/output_file.h"
 
 namespace gq {
 
@@ -37,33 +36,6 @@ DiskStatus WriteStatus(int error) {
 DiskStatus CreateStatus(int error) {
   if (error == EACCES || error == EPERM || error == EROFS) return DiskStatus::WriteProtected;
   return WriteStatus(error);
-}
-
-std::atomic<unsigned> g_temp_counter{0};
-
-// The name of a temporary file for `file`: hidden, and carrying the process
-// that made it, so a later save can tell whether its maker is still there.
-std::filesystem::path TempFor(const std::filesystem::path& dir, const std::string& file) {
-  return dir /
-         ("." + file + "." + std::to_string(getpid()) + "-" + std::to_string(g_temp_counter++) + ".tmp");
-}
-
-// The process id in a temporary file name made by TempFor for `file`, or 0
-// when `name` is not one.
-pid_t TempMaker(const std::string& name, const std::string& file) {
-  const std::string head = "." + file + ".";
-  const std::string tail = ".tmp";
-  if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
-      name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
-    return 0;
-  std::string_view middle(name.data() + head.size(), name.size() - head.size() - tail.size());
-  std::size_t dash = middle.find('-');
-  if (dash == 0 || dash == std::string_view::npos || dash + 1 == middle.size()) return 0;
-  auto digits = [](std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  if (dash > 9 || !digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1))) return 0;
-  return static_cast<pid_t>(std::stol(std::string(middle.substr(0, dash))));
 }
 
 // A hard link cannot be made there (a file system without them, or links
@@ -154,31 +126,13 @@ Disk::Save Disk::BeginSave(const std::filesystem::path& dir, const std::string& 
   return Save(*this, dir, name);
 }
 
-void Disk::RemoveStaleTemps(const std::filesystem::path& dir, const std::vector<std::string>& files) {
-  auto names = List(dir);
-  if (!names) return;
-  for (const std::string& name : *names) {
-    for (const std::string& file : files) {
-      pid_t maker = TempMaker(name, file);
-      // Only a maker that is gone: a save running in another process keeps its file.
-      if (maker > 0 && maker != getpid() && kill(maker, 0) != 0 && errno == ESRCH)
-        unlink((dir / name).c_str());
-    }
-  }
-}
-
 Disk::Save::Save(Disk& disk, std::filesystem::path dir, std::string name)
     : disk_(disk), dir_(std::move(dir)) {
   target_ = dir_ / name;
-  std::error_code ec;
-  // Saving over a link writes the file it points to, so the link stays a link.
-  if (std::filesystem::is_symlink(target_, ec)) {
-    auto resolved = std::filesystem::weakly_canonical(target_, ec);
-    if (!ec) {
-      target_ = resolved;
-      dir_ = resolved.parent_path();
-    }
-  }
+  // Saving over a link writes the file it points to, so the link stays a link;
+  // a link to a file not made yet makes it there.
+  target_ = FollowLinks(target_);
+  dir_ = target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
   const std::string file = target_.filename().string();
   backup_ = dir_ / BackupName(file);
   struct stat existing {};
@@ -194,9 +148,9 @@ Disk::Save::Save(Disk& disk, std::filesystem::path dir, std::string name)
     status_ = CreateStatus(errno);
     return;
   }
-  disk_.RemoveStaleTemps(dir_, {file, backup_.filename().string()});
+  RemoveStaleTemps(dir_);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp_ = TempFor(dir_, file);
+    temp_ = TempPathFor(dir_, file);
     int error = disk_.Injected(Step::Create);
     if (error == 0) {
       fd_ = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -239,7 +193,7 @@ int Disk::Save::KeepBackup() {
   int error = disk_.Injected(Step::Backup);
   if (error != 0 && !NoHardLinks(error)) return error;
   if (error == 0) {
-    const std::filesystem::path link_temp = TempFor(dir_, backup_.filename().string());
+    const std::filesystem::path link_temp = TempPathFor(dir_, backup_.filename().string());
     if (link(target_.c_str(), link_temp.c_str()) != 0) {
       error = errno;
       if (!NoHardLinks(error)) return error;
@@ -321,6 +275,7 @@ DiskStatus Disk::Save::Commit(bool replace, bool keep_backup) {
       close(dir_fd);
     }
   }
+  NoteFolderWritten(dir_);
   if (error != 0) {
     status_ = WriteStatus(error);
     return status_;

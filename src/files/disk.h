@@ -45,8 +45,8 @@ class Disk {
   // A save in progress: the bytes go to a temporary file beside the target, which
   // replaces the target only when every byte is on the disk. Destroying an
   // unfinished save removes the temporary file; the target is never touched.
-  // Starting a save removes the temporary files that earlier saves of the same
-  // name left behind when their program was killed.
+  // Starting a save removes the temporary files that earlier writes in the
+  // same folder left behind when their program was killed.
   class Save {
    public:
     Save(const Save&) = delete;
@@ -81,9 +81,6 @@ class Disk {
   // Creates the temporary file for a save of `name` in `dir`; Status() tells
   // whether that worked.
   Save BeginSave(const std::filesystem::path& dir, const std::string& name);
-
-  // Removes the temporary files of saves of `files` in `dir` whose process is gone.
-  void RemoveStaleTemps(const std::filesystem::path& dir, const std::vector<std::string>& files);
 
  private:
   int Injected(Step step) const { return inject ? inject(step) : 0; }

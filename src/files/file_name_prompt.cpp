@@ -4,13 +4,13 @@
 #include "console/cp437.h"
 #include "console/keys.h"
 #include "core/app.h"
+#include "core/file_name_rule.h"
 #include "files/directory_listing.h"
 
 namespace gq {
 
 namespace {
 
-constexpr int kMaxLetters = 8;
 constexpr int kPromptRow = 22;
 
 }  // namespace
@@ -31,7 +31,7 @@ void FileNamePrompt(App& app) {
   con.WriteText("</> Get out");
   st.PromptKey.clear();
   const std::string end_mark(1, cp437::kEndMark);
-  while (st.PromptKey != key::Enter && st.PromptKey != "/" && n < kMaxLetters) {
+  while (st.PromptKey != key::Enter && st.PromptKey != "/" && n < kFileNameLetters) {
     st.PromptKey = key::UpperCase(con.ReadCharWait());
     const std::string& k = st.PromptKey;
     if (k == key::Backspace && n > 0) {
@@ -40,7 +40,7 @@ void FileNamePrompt(App& app) {
       con.MoveCursor(kPromptRow, n + 41);
       con.WriteText(end_mark);
       con.WriteLine(" ");
-    } else if (k.size() == 1 && k[0] >= 'A' && k[0] <= 'Z') {
+    } else if (k.size() == 1 && IsFileNameLetter(k[0])) {
       st.FileName += k;
       ++n;
       con.MoveCursor(kPromptRow, n + 40);

@@ -7,6 +7,7 @@
 
 #include "core/hidden_message.h"
 #include "core/state.h"
+#include "core/title_rule.h"
 
 namespace gq {
 
@@ -25,6 +26,13 @@ inline constexpr int kMaxMark = 32767;
 // call for: this, then the message as given. Readers that take only the counted lines (as
 // this one did before) pass over it.
 inline constexpr std::string_view kMessageMarker = "HIDDEN MESSAGE: ";
+// The title of the drawn pages, as given (UTF-8), when the puzzle has one.
+inline constexpr std::string_view kTitleMarker = "TITLE: ";
+// How the drawn pages are set, as words after the tag; today only "lowercase".
+inline constexpr std::string_view kOptionsMarker = "OPTIONS: ";
+inline constexpr std::string_view kLowerCaseOption = "lowercase";
+inline constexpr std::size_t kMaxTitleBytes = 4 * kMaxTitleLength;  // UTF-8 takes up to 4 a character
+inline constexpr std::size_t kMaxOptionsLength = 80;
 
 // A grid with holes records its shape on one more line, after the message's: this, the
 // shape's name, a blank and the size as COLSxROWS. The blank cells of its puzzle lines are
@@ -42,7 +50,8 @@ constexpr int PuzzleFileLines(int grid_rows) { return 404 + 78 * (grid_rows + 1)
 inline constexpr std::size_t kMaxPuzzleFileBytes =
     (kMaxNameLength + 2) + (kMaxItemLineLength + 2) + 2 * kMaxWords * (kMaxWordLength + 2) +
     (kMaxFileGridRows + 1) * (kFileColumns * 3 * (kMaxItemLineLength + 2) + 3 * (kMaxPrintLineLength + 2)) +
-    kMessageMarker.size() + kMaxMessageLength + 2 + kMaxShapeLineLength + 2;
+    kMessageMarker.size() + kMaxMessageLength + 2 + kTitleMarker.size() + kMaxTitleBytes + 2 +
+    kMaxShapeLineLength + 2 + kOptionsMarker.size() + kMaxOptionsLength + 2;
 
 // Why the persistent fields of `st` cannot go into a file that reads back the
 // same; empty when they can.

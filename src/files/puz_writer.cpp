@@ -55,9 +55,11 @@ std::string WritePuzzleFile(const PuzzleState& st) {
     TextLine(out, st.SolutionMarkLines[r]);
   }
   if (!st.HiddenMessage.empty()) TextLine(out, std::string(kMessageMarker) + st.HiddenMessage);
+  if (!st.PuzzleTitle.empty()) TextLine(out, std::string(kTitleMarker) + st.PuzzleTitle);
   if (!st.Shape.empty())
     TextLine(out, std::string(kShapeMarker) + st.Shape + " " + std::to_string(st.GridCols) + "x" +
                       std::to_string(st.GridRows));
+  if (st.LowerCase == 1) TextLine(out, std::string(kOptionsMarker) + std::string(kLowerCaseOption));
   return out;
 }
 

@@ -4,8 +4,6 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,9 +14,11 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/output_file.h"
 #include "core/state.h"
 #include "render/page_draw.h"
 #include "render/placed_words.h"
+#include "render/source_date.h"
 
 namespace gq {
 namespace {
@@ -28,23 +28,6 @@ constexpr double kPngDotsPerInch = 150;
 cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
-}
-
-// SOURCE_DATE_EPOCH as the date cairo takes ("2024-01-31T12:00:00Z"); empty when unset or
-// not a plain count of seconds.
-std::string SourceDate() {
-  const char* value = std::getenv("SOURCE_DATE_EPOCH");
-  if (value == nullptr || *value == '\0') return "";
-  char* end = nullptr;
-  errno = 0;
-  const long long seconds = std::strtoll(value, &end, 10);
-  if (errno != 0 || *end != '\0' || seconds < 0) return "";
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  if (gmtime_r(&t, &utc) == nullptr) return "";
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
 }
 
 std::string SurfaceError(cairo_surface_t* surface) {
@@ -63,12 +46,12 @@ std::string DrawOn(cairo_surface_t* surface, const PuzzleState& st, const render
 }
 
 std::string RenderPdf(const PuzzleState& st, const render::PagePlan& plan,
-                      const std::vector<PlacedWord>& words, std::string& bytes) {
+                      const std::vector<PlacedWord>& words, const std::string& title, std::string& bytes) {
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(Append, &bytes, plan.page.width, plan.page.height);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, render::PageText(st.PuzzleName).c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "gridquill 1.0");
-  const std::string date = SourceDate();
+  const std::string date = render::SourceDate();
   if (!date.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
   std::string error;
   for (const render::PlannedPage& page : plan.pages) {
@@ -108,45 +91,37 @@ std::string RenderPng(const PuzzleState& st, const render::PagePlan& plan, const
   return error;
 }
 
-// A file's bytes written to a new temporary file in the target's directory and flushed.
-struct TempFile {
-  std::filesystem::path temp;
-  std::filesystem::path target;
-};
-
 std::string Reason(const std::filesystem::path& where, int error) {
   return "cannot write " + where.string() + ": " + std::strerror(error);
 }
 
-int WriteTemp(const std::filesystem::path& target, const std::string& bytes, TempFile& out) {
-  const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
-  std::string name = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(name.data());
-  if (fd < 0) return errno;
-  out = {name, target};
-  // mkstemp makes the file for its owner only; a page is for anyone to read, like any new file.
-  if (fchmod(fd, 0644) != 0) {
-    const int e = errno;
-    close(fd);
-    return e;
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+// The page number of `name` when it is one of the numbered pages STEM-N.EXT, else 0.
+int PageNumberOf(const std::string& name, const std::string& stem, const std::string& ext) {
+  const std::string head = stem + "-";
+  if (name.size() <= head.size() + ext.size() || !name.starts_with(head) || !name.ends_with(ext)) return 0;
+  const std::string digits = name.substr(head.size(), name.size() - head.size() - ext.size());
+  if (digits.size() > 9 || digits.front() == '0') return 0;
+  for (const char c : digits)
+    if (c < '0' || c > '9') return 0;
+  return std::stoi(digits);
+}
+
+// The numbered pages of `path`'s pattern already in its folder, highest first.
+std::vector<std::pair<int, std::filesystem::path>> NumberedPages(const std::filesystem::path& path) {
+  std::vector<std::pair<int, std::filesystem::path>> pages;
+  const std::filesystem::path dir = FolderOf(path);
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const int number =
+        PageNumberOf(it->path().filename().string(), path.stem().string(), path.extension().string());
+    if (number > 0 && !it->is_directory(ec)) pages.emplace_back(number, dir / it->path().filename());
   }
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int e = errno;
-      close(fd);
-      return e;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (fsync(fd) != 0) {
-    const int e = errno;
-    close(fd);
-    return e;
-  }
-  return close(fd) == 0 ? 0 : errno;
+  std::sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  return pages;
 }
 
 }  // namespace
@@ -167,7 +142,7 @@ RenderedPages RenderPages(const PuzzleState& st, const PageOptions& options, Pag
   const std::vector<PlacedWord> words = options.solution ? PlacedWords(st) : std::vector<PlacedWord>{};
   if (format == PageFormat::Pdf) {
     out.files.emplace_back();
-    out.error = RenderPdf(st, plan, words, out.files.back());
+    out.error = RenderPdf(st, plan, words, render::PageTitle(st, options), out.files.back());
   } else {
     for (const render::PlannedPage& page : plan.pages) {
       out.files.emplace_back();
@@ -191,59 +166,159 @@ std::vector<std::filesystem::path> PageFilePaths(const std::filesystem::path& pa
   return paths;
 }
 
-PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
-                            const std::filesystem::path& path) {
+namespace {
+
+// One set of drawn pages and the name it goes to (X.pdf, or X.png for X-1.png ...).
+struct PageSet {
+  std::filesystem::path path;
+  std::vector<std::string> files;
+};
+
+// Writes every page of every set to a temporary file beside the file its name leads to
+// (links followed), flushed to the disk, then renames them all over their names: all of
+// them are written, or on a failure before the renames none of them, and nothing old is
+// touched.
+PageWriteOutcome WriteSets(const std::vector<PageSet>& sets, PageFormat format,
+                           const std::function<void(const std::filesystem::path&)>& before_rename) {
   PageWriteOutcome out;
   auto fail = [&](PageWriteStatus status, std::string message) {
     out.status = status;
     out.message = std::move(message);
     out.written.clear();
+    out.removed.clear();
     return out;
   };
-  const std::optional<PageFormat> format = PageFormatForPath(path);
-  if (!format)
-    return fail(PageWriteStatus::Failed, path.string() + ": the name must end in .pdf, .svg or .png");
-  RenderedPages pages = RenderPages(st, options, *format);
-  if (!pages.error.empty())
-    return fail(PageWriteStatus::Failed, "cannot draw " + path.string() + ": " + pages.error);
-  const std::vector<std::filesystem::path> targets =
-      PageFilePaths(path, *format, static_cast<int>(pages.files.size()));
+  std::vector<std::filesystem::path> targets;
+  std::vector<const std::string*> bytes;
+  for (const PageSet& set : sets) {
+    const std::vector<std::filesystem::path> paths =
+        PageFilePaths(set.path, format, static_cast<int>(set.files.size()));
+    for (size_t i = 0; i < paths.size(); ++i) {
+      targets.push_back(paths[i]);
+      bytes.push_back(&set.files[i]);
+    }
+  }
 
-  std::vector<TempFile> temps;
+  // Every page goes to the file its name leads to, links followed.
+  std::vector<std::filesystem::path> real;
+  for (const std::filesystem::path& target : targets) real.push_back(FollowLinks(target));
+  for (const std::filesystem::path& target : real) RemoveStaleTemps(FolderOf(target));
+
+  std::vector<std::filesystem::path> temps;
   auto remove_temps = [&] {
-    for (const TempFile& t : temps) unlink(t.temp.c_str());
+    for (const std::filesystem::path& t : temps) unlink(t.c_str());
   };
   for (size_t i = 0; i < targets.size(); ++i) {
     std::error_code ec;
-    if (std::filesystem::is_directory(targets[i], ec)) {
+    if (std::filesystem::is_directory(real[i], ec)) {
       remove_temps();
       return fail(PageWriteStatus::Failed, "cannot write " + targets[i].string() + ": it is a directory");
     }
-    TempFile temp;
-    const int error = WriteTemp(targets[i], pages.files[i], temp);
-    if (!temp.temp.empty()) temps.push_back(temp);
+    std::filesystem::path temp;
+    const int fd = CreateTempFor(real[i], temp);
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+      temps.push_back(temp);
+      error = WriteSyncClose(fd, *bytes[i]);
+    }
     if (error != 0) {
       remove_temps();
       const bool full = error == ENOSPC || error == EDQUOT;
       return fail(full ? PageWriteStatus::DiskFull : PageWriteStatus::Failed, Reason(targets[i], error));
     }
   }
-  for (size_t i = 0; i < temps.size(); ++i) {
-    if (rename(temps[i].temp.c_str(), temps[i].target.c_str()) != 0) {
-      const int error = errno;
-      for (size_t k = i; k < temps.size(); ++k) unlink(temps[k].temp.c_str());
-      for (size_t k = 0; k < i; ++k) unlink(temps[k].target.c_str());
-      return fail(PageWriteStatus::Failed, Reason(temps[i].target, error));
+
+  // Numbered pages of an earlier run go before the new ones take their names,
+  // highest first: a kill at any moment leaves the first pages of one run only,
+  // never new pages beside old ones. Page 1 is simply replaced, and a page
+  // name that is a link keeps its link (its target is replaced instead).
+  if (format != PageFormat::Pdf) {
+    for (const PageSet& set : sets) {
+      for (const auto& [number, old] : NumberedPages(set.path)) {
+        if (number == 1 || std::filesystem::is_symlink(old)) continue;
+        if (unlink(old.c_str()) == 0 && number > static_cast<int>(set.files.size()))
+          out.removed.push_back(old);
+      }
     }
-    out.written.push_back(temps[i].target);
   }
-  const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
-  const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dfd >= 0) {
-    fsync(dfd);
-    close(dfd);
+  for (size_t i = 0; i < temps.size(); ++i) {
+    if (before_rename) before_rename(targets[i]);
+    if (rename(temps[i].c_str(), real[i].c_str()) != 0) {
+      const int error = errno;
+      for (size_t k = i; k < temps.size(); ++k) unlink(temps[k].c_str());
+      return fail(PageWriteStatus::Failed, Reason(targets[i], error));
+    }
+    out.written.push_back(targets[i]);
+  }
+  std::vector<std::filesystem::path> folders;
+  for (const std::filesystem::path& target : real) {
+    if (std::find(folders.begin(), folders.end(), FolderOf(target)) != folders.end()) continue;
+    folders.push_back(FolderOf(target));
+    SyncFolder(folders.back());
+    NoteFolderWritten(folders.back());
   }
   return out;
+}
+
+// The rendered pages of `options` as a set for `path`; false (and `out` set) when they
+// cannot be drawn.
+bool AddPageSet(const PuzzleState& st, const PageOptions& options, const std::filesystem::path& path,
+                PageFormat format, std::vector<PageSet>& sets, PageWriteOutcome& out) {
+  RenderedPages pages = RenderPages(st, options, format);
+  if (!pages.error.empty()) {
+    out.status = PageWriteStatus::Failed;
+    out.message = "cannot draw " + path.string() + ": " + pages.error;
+    return false;
+  }
+  sets.push_back({path, std::move(pages.files)});
+  return true;
+}
+
+}  // namespace
+
+PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
+                            const std::filesystem::path& path,
+                            const std::function<void(const std::filesystem::path&)>& before_rename) {
+  const std::optional<PageFormat> format = PageFormatForPath(path);
+  if (!format) {
+    PageWriteOutcome out;
+    out.status = PageWriteStatus::Failed;
+    out.message = path.string() + ": the name must end in .pdf, .svg or .png";
+    return out;
+  }
+  return WritePages(st, options, KeyPages::With, path, *format, before_rename);
+}
+
+std::filesystem::path KeyPath(const std::filesystem::path& path) {
+  return path.parent_path() / (path.stem().string() + "-key" + path.extension().string());
+}
+
+PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options, KeyPages key,
+                            const std::filesystem::path& path, PageFormat format,
+                            const std::function<void(const std::filesystem::path&)>& before_rename) {
+  PageWriteOutcome out;
+  std::vector<PageSet> sets;
+  PageOptions hand_out = options;
+  hand_out.solution = false;
+  PageOptions answers = options;
+  answers.puzzle = false;
+  answers.solution = true;
+  switch (key) {
+    case KeyPages::With:
+      if (!AddPageSet(st, options, path, format, sets, out)) return out;
+      break;
+    case KeyPages::None:
+      if (!AddPageSet(st, hand_out, path, format, sets, out)) return out;
+      break;
+    case KeyPages::Only:
+      if (!AddPageSet(st, answers, path, format, sets, out)) return out;
+      break;
+    case KeyPages::Apart:
+      if (!AddPageSet(st, hand_out, path, format, sets, out)) return out;
+      if (!AddPageSet(st, answers, KeyPath(path), format, sets, out)) return out;
+      break;
+  }
+  return WriteSets(sets, format, before_rename);
 }
 
 }  // namespace gq

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ struct RenderedPages {
 };
 
 // Draws the puzzle pages (and the answer key when options.solution) from the puzzle
-// state. A PDF carries the puzzle name as its title and "gridquill 1.0" as its creator;
+// state. A PDF carries the pages' title (the puzzle name unless given) and "gridquill 1.0" as its creator;
 // with SOURCE_DATE_EPOCH set its creation date is that time, so the same puzzle gives the
 // same bytes. PNG pages are 150 dots an inch.
 RenderedPages RenderPages(const PuzzleState& st, const PageOptions& options, PageFormat format);
@@ -43,12 +44,34 @@ struct PageWriteOutcome {
   PageWriteStatus status = PageWriteStatus::Ok;
   std::string message;                         // what went wrong and where, when not Ok
   std::vector<std::filesystem::path> written;  // the files made, when Ok
+  std::vector<std::filesystem::path> removed;  // numbered pages of an earlier, longer run taken away
 };
 
 // Renders the pages in the format of the path's extension and writes each file to a
 // temporary file beside it, flushed to the disk, then renamed over the target: a reader
-// never sees half a page, and on any failure no file of this call is left behind.
+// never sees half a page. A name that is a link writes the file it leads to. A new file
+// gets the mode the umask allows, a replaced one keeps its mode. Numbered pages of an
+// earlier run that are not pages of this one are removed. When a page cannot be
+// written no file of this call is left behind and nothing old is touched.
+// `before_rename`, when given, is called with each page's name just before its
+// temporary file takes that name (a test stops the process there).
 PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
-                            const std::filesystem::path& path);
+                            const std::filesystem::path& path,
+                            const std::function<void(const std::filesystem::path&)>& before_rename = {});
+
+// Where a drawn output's answer key goes: with the puzzle in one set of pages (as
+// `options.solution` says), apart in a set of its own, not at all, or alone.
+enum class KeyPages { With, Apart, None, Only };
+
+// The key's own pages beside X.pdf: X-key.pdf (X-key-1.png ... for SVG and PNG).
+std::filesystem::path KeyPath(const std::filesystem::path& path);
+
+// Writes the drawn output at `path` in `format` as `key` says, in the same safe way: With
+// draws `options` as they are; None the hand-out alone; Only the key alone at `path`;
+// Apart the hand-out at `path` and the key at KeyPath(path). All the files of the call
+// are written, or none.
+PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options, KeyPages key,
+                            const std::filesystem::path& path, PageFormat format,
+                            const std::function<void(const std::filesystem::path&)>& before_rename = {});
 
 }  // namespace gq

@@ -179,8 +179,8 @@ TEST(CliGridOptions, TheReaderTakesBlankCellsOnlyAsTheHolesOfAShape) {
 TEST(CliGridOptions, TheDrawnPageLeavesTheHolesBlank) {
   CliRun run;
   WriteBytes(run.dir.path() / "w.txt", kZoo);
-  ASSERT_EQ(run.Run({"make", "--seed", "6", "--shape", "diamond", "--size", "15x15", "-o", "d.puz", "-o",
-                     "d.png", "w.txt"}),
+  ASSERT_EQ(run.Run({"make", "--seed", "6", "--shape", "diamond", "--size", "15x15", "--paper", "a4",
+                     "--no-header", "-o", "d.puz", "-o", "d.png", "w.txt"}),
             0)
       << run.err.str();
   auto st = std::make_unique<PuzzleState>();

@@ -112,7 +112,7 @@ expect 1 err "gridquill: no-such-dir/x.prn: PRINTER UNAVAILABLE" -- print --prin
 "$GQ_BIN" make -v -n "farm animals" farm.txt 2>err.log
 [ "$(wc -l <err.log)" = 1 ] || fail "-v gave $(wc -l <err.log) lines"
 grep -q '^gridquill: made FARM ANIMALS: 3 words in ' err.log || fail "-v line: $(cat err.log)"
-[ -f "FARM ANIMALS.puz" ] || fail "no NAME.puz for -n 'farm animals'"
+[ -f FARMANIM.puz ] || fail "no FARMANIM.puz (the name's first 8 letters) for -n 'farm animals'"
 
 # A puzzle file made over another keeps the old one as NAME.BAK, as the save
 # command does; printed pages are simply replaced.

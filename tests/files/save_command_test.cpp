@@ -110,8 +110,8 @@ TEST_F(SaveCommandTest, WithoutHardLinksAFailedRenamePutsTheOldFileBack) {
   EXPECT_EQ(DirectoryNames(Dir()), std::vector<std::string>{"OLD.puz"});
 }
 
-// Temporary files of saves whose program was killed go when the name is next
-// saved; those of a program still running, and of other names, stay.
+// Temporary files of writes whose program was killed go when the folder is next
+// written in, whatever name they were for; those of a program still running stay.
 TEST_F(SaveCommandTest, StartingASaveRemovesTheTemporaryFilesOfKilledSaves) {
   pid_t gone = fork();
   ASSERT_GE(gone, 0);
@@ -125,8 +125,8 @@ TEST_F(SaveCommandTest, StartingASaveRemovesTheTemporaryFilesOfKilledSaves) {
     test::WriteBytes(Dir() / name, "partial");
   SaveAs("old");
   SaveCommand(t.app);
-  std::vector<std::string> kept{".OLD.puz." + dead + "-x.tmp", ".OLD.puz." + alive + "-0.tmp",
-                                ".OTHER.puz." + dead + "-0.tmp", "OLD.BAK", "OLD.puz"};
+  std::vector<std::string> kept{".OLD.puz." + dead + "-x.tmp", ".OLD.puz." + alive + "-0.tmp", "OLD.BAK",
+                                "OLD.puz"};
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(DirectoryNames(Dir()), kept);
 }

@@ -3,8 +3,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <set>
 
@@ -129,6 +131,48 @@ TEST(PageFiles, FullDiskIsToldApartAndLeavesNoPartOfAnyPage) {
   EXPECT_NE(out.message.find("small/X-"), std::string::npos) << out.message;
   EXPECT_NE(out.message.find("No space left on device"), std::string::npos) << out.message;
   EXPECT_EQ(Names(dir.path() / "small"), (std::set<std::string>{"filler"}));
+}
+
+// A write killed before any of its renames, or after some: the numbered pages
+// are always the first pages of one run, never new pages beside old ones, and
+// the next write removes the killed one's temporaries.
+TEST(PageFiles, AKillDuringTheRenamesNeverMixesOldAndNewPages) {
+  PuzzleState st;
+  test::ThreeWordPuzzle(st);
+  const PageOptions three_pages{.copies = 3};
+  for (int kill_at = 1; kill_at <= 3; ++kill_at) {
+    test::TempDir dir;
+    for (int page = 1; page <= 5; ++page)
+      test::WriteBytes(dir.path() / ("P-" + std::to_string(page) + ".png"), "old");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int renames = 0;
+      WritePages(st, three_pages, dir.path() / "P.png", [&](const fs::path&) {
+        if (++renames == kill_at) raise(SIGKILL);
+      });
+      _exit(0);
+    }
+    int wait_status = 0;
+    ASSERT_EQ(waitpid(child, &wait_status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(wait_status)) << "kill at rename " << kill_at;
+
+    int pages = 0;
+    std::set<bool> runs;  // true for a page of the new run
+    for (int page = 1; page <= 5; ++page) {
+      const fs::path file = dir.path() / ("P-" + std::to_string(page) + ".png");
+      if (!fs::exists(file)) continue;
+      EXPECT_EQ(page, pages + 1) << "a gap before page " << page << ", kill at rename " << kill_at;
+      pages = page;
+      runs.insert(test::ReadBytes(file) != "old");
+    }
+    EXPECT_GE(pages, 1) << "kill at rename " << kill_at;
+    EXPECT_EQ(runs.size(), 1u) << "old and new pages together, kill at rename " << kill_at;
+
+    ASSERT_EQ(WritePages(st, three_pages, dir.path() / "P.png").status, PageWriteStatus::Ok);
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"P-1.png", "P-2.png", "P-3.png"}))
+        << "kill at rename " << kill_at;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+// Every kind of output treats the user's files alike: the umask, an old file's
+// mode, links (dangling ones too), a name given twice, and pages of an older run.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "cli/cli_run.h"
+#include "files/puzzle_fixture.h"
+
+namespace gq {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CliRun;
+
+struct Kind {
+  const char* ending;
+  bool numbered;  // one file a page: OUT-1.png, OUT-2.png ...
+};
+
+class OutputFiles : public testing::TestWithParam<Kind> {
+ protected:
+  // The file the output OUT.ending is read back from.
+  std::string First(const std::string& stem = "OUT") const {
+    return stem + (GetParam().numbered ? "-1" : "") + GetParam().ending;
+  }
+  std::string Out(const std::string& stem = "OUT") const { return stem + GetParam().ending; }
+
+  int Make(CliRun& run, std::vector<std::string> extra) {
+    test::WriteBytes(run.dir.path() / "words.txt", "cat\ndog\nhen\n");
+    std::vector<std::string> args{"make", "--seed", "5", "words.txt"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return run.Run(args);
+  }
+};
+
+unsigned ModeOf(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+// Made by this run: not the "old" bytes a test put there.
+bool IsNew(const fs::path& path) { return fs::exists(path) && test::ReadBytes(path) != "old"; }
+
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : saved_(umask(mask)) {}
+  ~Umask() { umask(saved_); }
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+
+ private:
+  mode_t saved_;
+};
+
+TEST_P(OutputFiles, NewFilesTakeTheModeTheUmaskAllows) {
+  for (const auto& [mask, mode] : {std::pair{022u, 0644u}, {077u, 0600u}, {002u, 0664u}}) {
+    CliRun run;
+    {
+      Umask scoped(mask);
+      ASSERT_EQ(Make(run, {"-o", Out()}), 0) << run.err.str();
+    }
+    EXPECT_EQ(ModeOf(run.dir.path() / First()), mode) << "umask " << std::oct << mask;
+  }
+}
+
+TEST_P(OutputFiles, AReplacedFileKeepsItsMode) {
+  for (const unsigned mode : {0600u, 0640u, 0604u}) {
+    CliRun run;
+    test::WriteBytes(run.dir.path() / First(), "old");
+    fs::permissions(run.dir.path() / First(), static_cast<fs::perms>(mode));
+    Umask scoped(022);
+    ASSERT_EQ(Make(run, {"-o", Out()}), 0) << run.err.str();
+    EXPECT_TRUE(IsNew(run.dir.path() / First()));
+    EXPECT_EQ(ModeOf(run.dir.path() / First()), mode);
+  }
+}
+
+TEST_P(OutputFiles, ALinkIsFollowedAndStaysALinkDanglingOrNot) {
+  for (const bool dangling : {false, true}) {
+    CliRun run;
+    const fs::path store = run.dir.path() / "store";
+    fs::create_directory(store);
+    if (!dangling) test::WriteBytes(store / First("REAL"), "old");
+    fs::create_symlink("store/" + First("REAL"), run.dir.path() / First());
+    ASSERT_EQ(Make(run, {"-o", Out()}), 0) << run.err.str();
+    EXPECT_TRUE(fs::is_symlink(run.dir.path() / First())) << (dangling ? "dangling" : "to a file");
+    EXPECT_TRUE(IsNew(store / First("REAL"))) << (dangling ? "dangling" : "to a file");
+  }
+}
+
+TEST_P(OutputFiles, AnOutputNamedTwiceIsWrittenOnce) {
+  CliRun run;
+  test::WriteBytes(run.dir.path() / First(), "old");
+  fs::create_directory(run.dir.path() / "sub");
+  ASSERT_EQ(Make(run, {"-v", "-o", Out(), "-o", "./" + Out(), "-o", "sub/../" + Out()}), 0) << run.err.str();
+  EXPECT_NE(run.err.str().find("gridquill: ./" + Out() + " (the same file as " + Out() +
+                               "): named twice, written once\n"),
+            std::string::npos)
+      << run.err.str();
+  EXPECT_NE(run.err.str().find("sub/../" + Out()), std::string::npos) << run.err.str();
+  EXPECT_TRUE(IsNew(run.dir.path() / First()));
+  // The one write kept the old puzzle as the backup, not the new one.
+  if (std::string(GetParam().ending) == ".puz") {
+    EXPECT_EQ(test::ReadBytes(run.dir.path() / "OUT.BAK"), "old");
+  }
+  // Without -v the run is quiet.
+  ASSERT_EQ(Make(run, {"-o", Out(), "-o", Out()}), 0);
+  EXPECT_EQ(run.err.str(), "");
+}
+
+TEST_P(OutputFiles, PagesOfALongerEarlierRunAreRemoved) {
+  if (!GetParam().numbered) GTEST_SKIP() << "one file, no numbered pages";
+  CliRun run;
+  const std::string ext = GetParam().ending;
+  for (const char* page : {"-1", "-2", "-3", "-4", "-5", "-05", "-x"})
+    test::WriteBytes(run.dir.path() / ("OUT" + std::string(page) + ext), "old");
+  test::WriteBytes(run.dir.path() / ("OTHER-3" + ext), "old");
+  ASSERT_EQ(Make(run, {"-v", "-o", Out()}), 0) << run.err.str();
+  EXPECT_TRUE(IsNew(run.dir.path() / ("OUT-1" + ext)));
+  EXPECT_TRUE(IsNew(run.dir.path() / ("OUT-2" + ext)));
+  for (const char* gone : {"-3", "-4", "-5"})
+    EXPECT_FALSE(fs::exists(run.dir.path() / ("OUT" + std::string(gone) + ext))) << gone;
+  // Names outside the pattern are someone else's.
+  for (const char* kept : {"OUT-05", "OUT-x", "OTHER-3"})
+    EXPECT_TRUE(fs::exists(run.dir.path() / (kept + ext))) << kept;
+  EXPECT_NE(run.err.str().find("gridquill: " + Out() + ": removed OUT-5" + ext + ", OUT-4" + ext + ", OUT-3" +
+                               ext + ", left by an earlier run with more pages\n"),
+            std::string::npos)
+      << run.err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OutputFiles,
+                         testing::Values(Kind{".puz", false}, Kind{".prn", false}, Kind{".txt", false},
+                                         Kind{".pdf", false}, Kind{".svg", true}, Kind{".png", true}),
+                         [](const testing::TestParamInfo<Kind>& info) {
+                           return std::string(info.param.ending + 1);
+                         });
+
+}  // namespace
+}  // namespace gq
