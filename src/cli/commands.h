@@ -47,6 +47,9 @@ enum OptionId : int {
   kOptShape,
   kOptEffort,
   kOptPick,
+  kOptLanguage,
+  kOptFillLetters,
+  kOptFoldAccents,
   // The drawn pages' options, for make and print.
   kOptKey,
   kOptPageTitle,
@@ -56,6 +59,7 @@ enum OptionId : int {
   kOptLargePrint,
   kOptGrey,
   kOptLowercase,
+  kOptColor,
 };
 
 // --directions SET and --message TEXT, for make and the full-screen program: an empty text

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/letter_codes.h"
+
 namespace gq {
 
 inline constexpr int kMaxWords = 201;
@@ -37,6 +39,12 @@ struct PuzzleState {
   // all cells) and, cell by cell, 1 for a hole, which holds neither a letter nor fill.
   std::string Shape;
   Grid<unsigned char> CellHole{};
+  // What the bytes above ASCII in the texts above stand for (none in a puzzle of plain
+  // ASCII), and the language the puzzle was made in ("" when none was named).
+  LetterCodes Letters;
+  std::string Language;
+  // The letters the fill of the last generation drew from (letter codes; not saved).
+  std::string FillLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   // The title drawn pages carry instead of the name (UTF-8, printable), or empty.
   std::string PuzzleTitle;
   // 1 when the drawn pages show the letters in small letters; the file keeps capitals.

@@ -8,7 +8,9 @@
 
 #include "core/app.h"
 #include "core/conditions.h"
+#include "core/fill_letters.h"
 #include "core/hidden_message.h"
+#include "core/languages.h"
 #include "fill/fill_repair.h"
 #include "generator/fit_test.h"
 #include "generator/generator_state.h"
@@ -253,6 +255,7 @@ void MakePuzzle(App& app, GenerationReport* report) {
     placements = TrimmedPlacements(gen);
   }
   if (!MessageFits(app, report)) return;
+  st.FillLetters = FillAlphabet(st, LanguageOf(st.Language), app.FillLetters, app.FoldAccents);
   BuildSolutionLines(app);
   BuildPuzzleLines(app);
   // No listed word may be found a second time through the fill; a puzzle whose fill
