@@ -59,6 +59,7 @@ enum OptionId : int {
   kOptLargePrint,
   kOptGrey,
   kOptLowercase,
+  kOptFormat,
   kOptColor,
 };
 
