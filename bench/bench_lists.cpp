@@ -57,6 +57,13 @@ std::vector<NamedList> StandardLists() {
   return lists;
 }
 
+std::vector<NamedList> SizedLists() {
+  std::vector<NamedList> lists;
+  for (int n = 20; n <= 60; n += 10)
+    lists.push_back({std::to_string(n) + "_of_4_10", RandomWords(static_cast<unsigned>(410 + n), n, 4, 10)});
+  return lists;
+}
+
 std::vector<NamedList> HardLists() {
   std::vector<NamedList> lists;
   // Letters that never agree: each word must wait out the crossing rule (2 x area fit tests).

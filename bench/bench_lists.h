@@ -23,6 +23,10 @@ std::vector<std::string> RandomLetterWords(unsigned seed, int count, int lo, int
 // The lists timed on every run.
 std::vector<NamedList> StandardLists();
 
+// Lists of 20 to 60 words of 4 to 10 letters, for the planning placer beside the growth
+// generator (named "20_of_4_10" ... "60_of_4_10").
+std::vector<NamedList> SizedLists();
+
 // Lists built to cost the generator as much as possible.
 std::vector<NamedList> HardLists();
 
