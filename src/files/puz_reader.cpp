@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/state.h"
+#include "files/puz_consistency.h"
 #include "files/puz_limits.h"
 
 namespace gq {
@@ -77,7 +78,17 @@ int ReadNumberLine(LineReader& in) {
   return n;
 }
 
-std::string ReadText(LineReader& in, std::size_t max_length) { return std::string(in.Next(max_length)); }
+// A printable line: the puzzle line holds no control character at all, and the
+// solution lines none but the backspaces that strike one mark over another. A
+// byte like ESC or BEL would reach the terminal through show, or a printer raw.
+std::string ReadPrintLine(LineReader& in, bool struck) {
+  std::string_view text = in.Next(kMaxPrintLineLength);
+  for (const char c : text) {
+    if (c == '\b' && struck) continue;
+    if (HasControlCharacter(std::string_view(&c, 1))) throw Refused{"control character in a printable line"};
+  }
+  return std::string(text);
+}
 
 // The name and the words: text with no control characters, which would reach a
 // printer raw. (The printable lines keep theirs: backspaces over-print.)
@@ -94,6 +105,7 @@ std::string ReadCellLetter(LineReader& in) {
   std::size_t i = 0;
   SkipBlanks(text, i);
   std::string letter(text.substr(i));
+  if (HasControlCharacter(letter)) throw Refused{"control character in a cell letter"};
   if (!StorableCellLetter(letter)) throw Refused{"cell letter longer than one character"};
   return letter;
 }
@@ -126,9 +138,9 @@ ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
         st.CellEnds[c][r] = ReadNumberLine(in);
         st.CellLinks[c][r] = ReadNumberLine(in);
       }
-      st.SolutionLetterLines[r] = ReadText(in, kMaxPrintLineLength);
-      st.PuzzleLines[r] = ReadText(in, kMaxPrintLineLength);
-      st.SolutionMarkLines[r] = ReadText(in, kMaxPrintLineLength);
+      st.SolutionLetterLines[r] = ReadPrintLine(in, /*struck=*/true);
+      st.PuzzleLines[r] = ReadPrintLine(in, /*struck=*/false);
+      st.SolutionMarkLines[r] = ReadPrintLine(in, /*struck=*/true);
     }
     // A hidden message, on a line of its own after the last one the counts call for.
     if (in.Rest().starts_with(kMessageMarker)) {
@@ -142,6 +154,8 @@ ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
   } catch (const Refused& refused) {
     return {false, in.Line(), refused.reason};
   }
+  // Every line parsed: now the file must agree with itself.
+  if (const Contradiction c = FindContradiction(st); c.line != 0) return {false, c.line, c.reason};
   return {true, 0, {}};
 }
 
