@@ -34,8 +34,8 @@ std::string WritePrintedPages(OutputJob& job) {
 std::string WritePrintedPagesOut(OutputJob& job) {
   const std::string bytes = PrintJobBytes(job.cli, job.solution);
   job.io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  job.io.out.flush();
-  return job.io.out ? std::string() : Problem(job, "cannot write to standard output");
+  // A failed write is reported once, with its reason, when the command ends.
+  return {};
 }
 
 // The renderer names its files by the resolved path; the user wrote OUT relative to

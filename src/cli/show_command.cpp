@@ -34,7 +34,8 @@ int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   const std::unique_ptr<CliApp>& cli = loaded.cli;
   Highlight highlight;
   if (solution && io.stdout_is_terminal && io.highlight) highlight = io.highlight();
-  io.out << ShowText(cli->app.st, solution, LayoutWidth(io.columns, io.terminal_width), highlight);
+  io.out << OnlyOwnControls(
+      ShowText(cli->app.st, solution, LayoutWidth(io.columns, io.terminal_width), highlight), highlight);
   io.out.flush();
   return io.out ? kExitDone : kExitRefused;
 }

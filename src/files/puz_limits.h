@@ -32,12 +32,6 @@ inline constexpr std::size_t kMaxItemLineLength = 80;
 // The number of lines of a file for a grid of `grid_rows` rows.
 constexpr int PuzzleFileLines(int grid_rows) { return 404 + 78 * (grid_rows + 1); }
 
-// No file the reader accepts is longer; reading more of a file is never needed.
-inline constexpr std::size_t kMaxPuzzleFileBytes =
-    (kMaxNameLength + 2) + (kMaxItemLineLength + 2) + 2 * kMaxWords * (kMaxWordLength + 2) +
-    (kMaxFileGridRows + 1) * (kFileColumns * 3 * (kMaxItemLineLength + 2) + 3 * (kMaxPrintLineLength + 2)) +
-    kMessageMarker.size() + kMaxMessageLength + 2;
-
 // Why the persistent fields of `st` cannot go into a file that reads back the
 // same; empty when they can.
 std::string PuzzleFileProblem(const PuzzleState& st);
