@@ -1,5 +1,5 @@
 // Times drawing a 201-word puzzle's pages into memory: the PDF of puzzle and answer key,
-// the puzzle alone, and reading the placed words from the marks.
+// the puzzle alone, the hand-out with its header and key, and reading the placed words from the marks.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -39,12 +39,12 @@ const gq::PuzzleState& Puzzle201() {
   return st;
 }
 
-void RenderPdf(benchmark::State& state, bool solution) {
+void RenderPdf(benchmark::State& state, const gq::PageOptions& options) {
   const gq::PuzzleState& st = Puzzle201();
   setenv("SOURCE_DATE_EPOCH", "0", 1);  // cairo need not read the clock
   size_t bytes = 0;
   for (auto _ : state) {
-    gq::RenderedPages pages = gq::RenderPages(st, {.solution = solution}, gq::PageFormat::Pdf);
+    gq::RenderedPages pages = gq::RenderPages(st, options, gq::PageFormat::Pdf);
     if (!pages.error.empty()) state.SkipWithError(pages.error.c_str());
     bytes = pages.files.empty() ? 0 : pages.files[0].size();
     benchmark::DoNotOptimize(pages.files.data());
@@ -54,8 +54,12 @@ void RenderPdf(benchmark::State& state, bool solution) {
   state.counters["pdf_bytes"] = static_cast<double>(bytes);
 }
 
-void BM_RenderPdfPuzzleAndKey(benchmark::State& state) { RenderPdf(state, true); }
-void BM_RenderPdfPuzzleOnly(benchmark::State& state) { RenderPdf(state, false); }
+void BM_RenderPdfPuzzleAndKey(benchmark::State& state) { RenderPdf(state, {.solution = true}); }
+void BM_RenderPdfPuzzleOnly(benchmark::State& state) { RenderPdf(state, {.solution = false}); }
+// A hand-out as make draws it: the header with its sentence of instructions, and the key.
+void BM_RenderPdfWorksheetAndKey(benchmark::State& state) {
+  RenderPdf(state, {.solution = true, .title = "Two hundred and one words", .header = true});
+}
 
 void BM_PlacedWords(benchmark::State& state) {
   const gq::PuzzleState& st = Puzzle201();
@@ -70,6 +74,7 @@ void BM_PlacedWords(benchmark::State& state) {
 
 BENCHMARK(BM_RenderPdfPuzzleAndKey)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderPdfPuzzleOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPdfWorksheetAndKey)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlacedWords)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -98,9 +98,13 @@ int main(int argc, char** argv) {
   io.out_error = [&out_buffer] { return out_buffer.Error(); };
   io.stdin_is_terminal = isatty(STDIN_FILENO) == 1;
   io.stdout_is_terminal = isatty(STDOUT_FILENO) == 1;
+  io.stderr_is_terminal = isatty(STDERR_FILENO) == 1;
   if (const char* columns = std::getenv("COLUMNS")) io.columns = columns;
   io.terminal_width = gq::cli::TerminalWidth();
   io.highlight = gq::cli::TerminalHighlight;
+  if (const char* papersize = std::getenv("PAPERSIZE")) io.paper_sources.papersize = papersize;
+  io.paper_sources.papersize_file = "/etc/papersize";
+  io.paper_sources.locale = gq::cli::SystemLocalePaper;
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
     return gq::cli::Main(args, io, RunFullScreen);

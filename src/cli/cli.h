@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/paper_source.h"
 #include "core/directions.h"
 #include "render/page_layout.h"
 
@@ -34,10 +35,12 @@ struct Io {
   std::filesystem::path work_dir;  // relative file names are taken from here
   bool stdin_is_terminal = false;
   bool stdout_is_terminal = false;
+  bool stderr_is_terminal = false;         // progress is shown there only then
   std::optional<std::string> columns;      // the COLUMNS variable, when set
   int terminal_width = 0;                  // the width of the terminal on stdout, 0 when unknown
   std::function<Highlight()> highlight;    // the terminal's marking codes, asked only when needed
   std::function<std::string()> out_error;  // why writing `out` failed (strerror), when it can tell
+  PaperSources paper_sources;              // where the paper comes from without --paper; none in tests
 };
 
 struct FullScreenOptions {

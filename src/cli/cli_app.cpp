@@ -127,11 +127,16 @@ std::string LoadPuzzleFile(CliApp& cli, const std::filesystem::path& path, const
   const DiskStatus status = DiskOf(cli.app).Read(path.parent_path(), path.filename().string(), kMaxInputBytes,
                                                  bytes, IsStreamName(shown));
   if (status != DiskStatus::Ok && status != DiskStatus::TooLarge) return shown + ": " + ReadProblem(status);
+  std::string problem = LoadPuzzleBytes(cli, bytes, shown);
+  // Past the limit a file is read as far as it goes; when that is not far enough, the limit is why.
+  if (!problem.empty() && status == DiskStatus::TooLarge)
+    return shown + ": too large for a puzzle file (over " + kMaxInputText + ")";
+  return problem;
+}
+
+std::string LoadPuzzleBytes(CliApp& cli, const std::string& bytes, const std::string& shown) {
   PuzzleState& st = cli.app.st;
   ReadOutcome outcome = ReadPuzzleFile(bytes, st);
-  // Past the limit a file is read as far as it goes; when that is not far enough, the limit is why.
-  if (!outcome.ok && status == DiskStatus::TooLarge)
-    return shown + ": too large for a puzzle file (over " + kMaxInputText + ")";
   if (!outcome.ok) {
     std::string message =
         shown + ":" + std::to_string(outcome.line) + ": " + WithoutStars(BadFileMessage(outcome.line));

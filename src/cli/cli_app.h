@@ -69,5 +69,7 @@ bool ReadStreamCapped(std::istream& in, std::size_t max_bytes, std::string& byte
 // Reads and checks a puzzle file into the App's state, as the load command does.
 // Returns the message for a missing, unreadable or damaged file, or empty.
 std::string LoadPuzzleFile(CliApp& cli, const std::filesystem::path& path, const std::string& shown);
+// The same check of a puzzle file's bytes already read (`shown` names it in the message).
+std::string LoadPuzzleBytes(CliApp& cli, const std::string& bytes, const std::string& shown);
 
 }  // namespace gq::cli

@@ -15,11 +15,17 @@ struct CommandContext {
   Io& io;
   FullScreenOptions globals;
   std::string print_file_shown = "gridquill.prn";  // the print file as the user named it
+  bool paper_given = false;                        // --paper before the command
 };
+
+// The paper from the environment (PAPERSIZE, /etc/papersize, the locale, then A4), its
+// warnings said on stderr; asked only when pages are drawn and no --paper was given.
+Paper EnvironmentPaper(Io& io);
 
 int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx);
 int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx);
 int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx);
+int BookCommand(const std::vector<std::string>& args, CommandContext& ctx);
 
 // A seed as --seed takes it: a whole number 0..4294967295.
 std::optional<std::uint32_t> ParseSeed(const std::string& text);
@@ -37,6 +43,15 @@ enum OptionId : int {
   kOptPaper,
   kOptDirections,
   kOptMessage,
+  // The drawn pages' options, for make and print.
+  kOptKey,
+  kOptPageTitle,
+  kOptNoHeader,
+  kOptInstructions,
+  kOptKeyStyle,
+  kOptLargePrint,
+  kOptGrey,
+  kOptLowercase,
 };
 
 // --directions SET and --message TEXT, for make and the full-screen program: an empty text

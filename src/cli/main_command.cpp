@@ -12,6 +12,7 @@
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "core/hidden_message.h"
+#include "render/page_files.h"
 
 namespace gq::cli {
 
@@ -37,6 +38,13 @@ std::string TakeMessage(const std::string& value, std::string& message) {
   if (std::string problem = MessageProblem(value); !problem.empty()) return "option '--message': " + problem;
   message = value;
   return {};
+}
+
+Paper EnvironmentPaper(Io& io) {
+  std::vector<std::string> warnings;
+  const Paper paper = PaperFromEnvironment(io.paper_sources, warnings);
+  for (const std::string& warning : warnings) Say(io.err, warning);
+  return paper;
 }
 
 namespace {
@@ -74,6 +82,7 @@ int Run(const std::vector<std::string>& args, Io& io,
         const std::optional<Paper> paper = PaperOf(value);
         if (!paper) return UsageError(io.err, PaperProblem(value));
         ctx.globals.paper = *paper;
+        ctx.paper_given = true;
         break;
       }
       case kOptSeed:
@@ -100,6 +109,9 @@ int Run(const std::vector<std::string>& args, Io& io,
           "see 'gridquill --help' for the commands that work without one");
       return kExitUsage;
     }
+    // The page print file's paper, when none was given.
+    if (!ctx.paper_given && PageFormatForPath(ctx.globals.print_file))
+      ctx.globals.paper = EnvironmentPaper(io);
     return full_screen(ctx.globals);
   }
   const std::string command = parsed.operands.front();
@@ -107,6 +119,7 @@ int Run(const std::vector<std::string>& args, Io& io,
   if (command == "make") return MakeCommand(rest, ctx);
   if (command == "show") return ShowCommand(rest, ctx);
   if (command == "print") return PrintCommand(rest, ctx);
+  if (command == "book") return BookCommand(rest, ctx);
   return UsageError(io.err, "unknown command '" + command + "'");
 }
 

@@ -6,7 +6,9 @@
 #include "cli/arguments.h"
 #include "cli/cli_app.h"
 #include "cli/commands.h"
+#include "cli/generation_problem.h"
 #include "cli/outputs.h"
+#include "cli/page_options.h"
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "cli/word_file.h"
@@ -28,10 +30,12 @@ struct MakeRequest {
   std::vector<std::string> outputs;
   std::optional<std::uint32_t> seed;
   Paper paper = Paper::A4;
+  bool paper_given = false;  // else the environment's paper, when pages are drawn
   DirectionSet directions;
   std::string message;
   bool verbose = false;
   std::string source;  // "-" for standard input
+  DrawnPageRequest pages;
 };
 
 std::string NameProblem(const NameCheck& check) {
@@ -64,18 +68,6 @@ bool ReadSource(CommandContext& ctx, CliApp& cli, const std::string& source, std
     return false;
   }
   return true;
-}
-
-std::string Counted(int n, const std::string& what) {
-  return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
-}
-
-// The generator's refusal, in the words of its screen: the first line of the message.
-std::string RefusalText(const CliApp& cli) {
-  std::string line = cli.con.Screen().RowText(12);
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  while (!line.empty() && line.front() == ' ') line.erase(0, 1);
-  return line;
 }
 
 int Make(CommandContext& ctx, const MakeRequest& request) {
@@ -116,21 +108,16 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
 
   cli->app.Directions = request.directions;
   st.HiddenMessage = request.message;
+  // The puzzle file keeps both, so that its pages print the same later.
+  st.PuzzleTitle = request.pages.title.value_or("");
+  st.LowerCase = request.pages.lowercase ? 1 : 0;
   GenerationReport report;
   MakePuzzle(cli->app, &report);
-  if (report.refused == Refusal::kMessage) {
-    Say(io.err, shown + ": the message has " + Counted(report.MessageLetters, "letter") +
-                    " but the grid leaves " + Counted(report.FreeCells, "cell") + " free");
+  if (std::string problem = RefusalProblem(*cli, report); !problem.empty()) {
+    Say(io.err, shown + ": " + problem);
     return kExitRefused;
   }
-  if (st.PuzzleRefused == 1) {
-    Say(io.err, shown + ": " + RefusalText(*cli) + " (the grid would need 100 rows or more)");
-    return kExitRefused;
-  }
-  // The repair may change no message letter, so a listed word they spell again stays.
-  if (report.Fill.fixed_only > 0)
-    Say(io.err, shown + ": warning: the message letters spell a listed word again (" +
-                    Counted(report.Fill.fixed_only, "time") + "), which no fill letter can break");
+  if (std::string warning = FixedOnlyWarning(report); !warning.empty()) Say(io.err, shown + ": " + warning);
 
   std::vector<std::string> outputs = request.outputs;
   // Without -o the file gets a name the screens can list and load: the puzzle name as
@@ -142,6 +129,33 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
     if (loadable.empty()) loadable = "PUZZLE";
     outputs.push_back(loadable + ".puz");
   }
+  MakeRequest drawn = request;
+  if (!request.paper_given) {
+    for (const std::string& out : outputs) {
+      const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
+      if (type != nullptr && type->drawn) {
+        drawn.paper = EnvironmentPaper(io);
+        break;
+      }
+    }
+  }
+  // A fresh puzzle's pages hold its answer key, as its printed pages hold the solution.
+  auto job_for = [&](const std::string& out) {
+    OutputJob job = JobFor(*cli, io, out, true, drawn.paper);
+    job.page_options = request.pages.options;
+    job.key = request.pages.key;
+    return job;
+  };
+  // Pages that cannot be drawn at all (large print too wide for the paper) refuse the
+  // puzzle before any output is written.
+  for (const std::string& out : outputs) {
+    const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
+    if (type == nullptr || !type->drawn) continue;
+    if (std::string problem = DrawnPagesProblem(job_for(out)); !problem.empty()) {
+      Say(io.err, problem);
+      return kExitRefused;
+    }
+  }
   // Every output is tried even when one fails, as tee does: without a seed this puzzle
   // cannot be made again, so each output that can be written is kept, whole.
   int status = kExitDone;
@@ -150,8 +164,7 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
   for (const std::string& out : DistinctOutputs(io, outputs, notes)) {
     const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
     if (type == nullptr) return UsageError(io.err, "make: cannot tell what to write to '" + out + "'");
-    // A fresh puzzle's pages hold its answer key, as its printed pages hold the solution.
-    OutputJob job = JobFor(*cli, io, out, true, request.paper);
+    OutputJob job = job_for(out);
     if (std::string problem = type->write(job); !problem.empty()) {
       Say(io.err, problem);
       status = kExitRefused;
@@ -172,7 +185,7 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
 }  // namespace
 
 int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 8> kOptions = {{
+  static const std::vector<OptionDef> kOptions = WithPageOptions({
       {"name", 'n', true, kOptName},
       {"output", 'o', true, kOptOutput},
       {"seed", 0, true, kOptSeed},
@@ -181,7 +194,7 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       {"message", 0, true, kOptMessage},
       {"verbose", 'v', false, kOptVerbose},
       {"help", 'h', false, kOptHelp},
-  }};
+  });
   Io& io = ctx.io;
   ParsedArguments parsed;
   if (std::string error = ParseArguments(args, kOptions, /*stop_at_operand=*/false, parsed); !error.empty())
@@ -189,9 +202,15 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   MakeRequest request;
   request.seed = ctx.globals.seed;
   request.paper = ctx.globals.paper;
+  request.paper_given = ctx.paper_given;
   request.directions = ctx.globals.directions;
   request.message = ctx.globals.message;
   for (const auto& [id, value] : parsed.options) {
+    std::string page_error;
+    if (TakePageOption(id, value, request.pages, page_error)) {
+      if (!page_error.empty()) return UsageError(io.err, "make: " + page_error);
+      continue;
+    }
     switch (id) {
       case kOptHelp:
         io.out << HelpText();
@@ -218,6 +237,7 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         const std::optional<Paper> paper = PaperOf(value);
         if (!paper) return UsageError(io.err, "make: " + PaperProblem(value));
         request.paper = *paper;
+        request.paper_given = true;
         break;
       }
       case kOptVerbose:

@@ -52,10 +52,19 @@ std::string AsGiven(const OutputJob& job, std::string text) {
   return text;
 }
 
+PageOptions DrawnOptions(const OutputJob& job) {
+  PageOptions options = job.page_options;
+  options.solution = job.key.has_value() || job.solution;
+  options.paper = job.paper;
+  return options;
+}
+
 // The drawn pages; the renderer's message already says what and where.
 std::string WriteDrawnPages(OutputJob& job) {
+  const std::optional<PageFormat> format = PageFormatForPath(job.path);
+  if (!format) return Problem(job, "the name must end in .pdf, .svg or .png");
   const PageWriteOutcome outcome =
-      WritePages(job.cli.app.st, {.solution = job.solution, .paper = job.paper}, job.path);
+      WritePages(job.cli.app.st, DrawnOptions(job), job.key.value_or(KeyPages::With), job.path, *format);
   if (outcome.status != PageWriteStatus::Ok) return AsGiven(job, outcome.message);
   if (outcome.written.size() != 1 || outcome.written.front() != job.path)
     for (const std::filesystem::path& file : outcome.written)
@@ -70,13 +79,13 @@ std::string WriteDrawnPages(OutputJob& job) {
 }
 
 constexpr std::array kOutputTypes = {
-    OutputType{".puz", false, WritePuzzle},       // the puzzle file
-    OutputType{".prn", true, WritePrintedPages},  // the pages for a line printer
-    OutputType{".txt", true, WritePrintedPages},  // the same pages
-    OutputType{".pdf", true, WriteDrawnPages},    // the pages for any printer
-    OutputType{".svg", true, WriteDrawnPages},    // the same, one file a page
-    OutputType{".png", true, WriteDrawnPages},    // the same, one picture a page
-    OutputType{"-", true, WritePrintedPagesOut},  // the line printer's pages on stdout
+    OutputType{".puz", false, WritePuzzle},           // the puzzle file
+    OutputType{".prn", true, WritePrintedPages},      // the pages for a line printer
+    OutputType{".txt", true, WritePrintedPages},      // the same pages
+    OutputType{".pdf", true, WriteDrawnPages, true},  // the pages for any printer
+    OutputType{".svg", true, WriteDrawnPages, true},  // the same, one file a page
+    OutputType{".png", true, WriteDrawnPages, true},  // the same, one picture a page
+    OutputType{"-", true, WritePrintedPagesOut},      // the line printer's pages on stdout
 };
 
 bool EndsWithIgnoringCase(const std::string& text, const std::string& ending) {
@@ -95,6 +104,12 @@ OutputJob JobFor(CliApp& cli, Io& io, const std::string& out, bool solution, Pap
   OutputJob job{cli, io, {}, out, solution, paper, {}, {}};
   if (out != "-") job.path = Resolve(io, out);
   return job;
+}
+
+std::string DrawnPagesProblem(const OutputJob& job) {
+  std::string error;
+  render::PlanPages(job.cli.app.st, DrawnOptions(job), error);
+  return Problem(job, error);
 }
 
 const OutputType* OutputTypeOf(const std::string& out, bool for_print) {

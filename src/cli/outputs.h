@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "render/page_files.h"
 #include "render/page_layout.h"
 
 namespace gq::cli {
@@ -24,6 +25,8 @@ struct OutputJob {
   Paper paper = Paper::A4;           // the paper of drawn pages
   std::vector<std::string> written;  // set by a writer whose files are not OUT itself (X-1.png, ...)
   std::vector<std::string> notes;    // what the writer did beyond writing, for -v
+  PageOptions page_options{};        // the rest of the drawn pages' options (paper and key aside)
+  std::optional<KeyPages> key{};     // where a drawn output's key goes; unset: as `solution` says
 };
 
 // The job for OUT as given on the command line: resolved from the working directory,
@@ -37,7 +40,12 @@ struct OutputType {
   const char* ending;  // ".puz", ... ; "-" stands for standard output
   bool from_file;      // also an output of `print`, which starts from a saved puzzle
   OutputWriter write;
+  bool drawn = false;  // pages drawn by the renderer, which may refuse a puzzle (large print)
 };
+
+// Why the drawn pages of `job` cannot be drawn (a large print grid too wide for the paper),
+// or an empty text; asked before anything is written, so that a refusal writes nothing.
+std::string DrawnPagesProblem(const OutputJob& job);
 
 // The type for OUT, or null when no row of the table takes it.
 const OutputType* OutputTypeOf(const std::string& out, bool for_print);

@@ -6,6 +6,7 @@
 #include "cli/cli_app.h"
 #include "cli/commands.h"
 #include "cli/outputs.h"
+#include "cli/page_options.h"
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "core/error_recovery.h"
@@ -26,14 +27,14 @@ std::string PrinterProblem(Condition condition) {
 }  // namespace
 
 int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 6> kOptions = {{
+  static const std::vector<OptionDef> kOptions = WithPageOptions({
       {"solution", 0, false, kOptSolution},
       {"output", 'o', true, kOptOutput},
       {"print-file", 0, true, kOptPrintFile},
       {"paper", 0, true, kOptPaper},
       {"verbose", 'v', false, kOptVerbose},
       {"help", 'h', false, kOptHelp},
-  }};
+  });
   Io& io = ctx.io;
   ParsedArguments parsed;
   if (std::string error = ParseArguments(args, kOptions, /*stop_at_operand=*/false, parsed); !error.empty())
@@ -41,8 +42,15 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   bool solution = false;
   bool verbose = false;
   Paper paper = ctx.globals.paper;
+  bool paper_given = ctx.paper_given;
   std::vector<std::string> outputs;
+  DrawnPageRequest pages;
   for (const auto& [id, value] : parsed.options) {
+    std::string page_error;
+    if (TakePageOption(id, value, pages, page_error)) {
+      if (!page_error.empty()) return UsageError(io.err, "print: " + page_error);
+      continue;
+    }
     switch (id) {
       case kOptHelp:
         io.out << HelpText();
@@ -57,6 +65,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         const std::optional<Paper> named = PaperOf(value);
         if (!named) return UsageError(io.err, "print: " + PaperProblem(value));
         paper = *named;
+        paper_given = true;
         break;
       }
       case kOptOutput:
@@ -75,10 +84,39 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   PuzzleOperand loaded = LoadPuzzleOperand("print", parsed.operands, io);
   if (!loaded.cli) return loaded.status;
   const std::unique_ptr<CliApp>& cli = loaded.cli;
+  // The file's own title and small letters hold unless the command gives others.
+  if (pages.title) pages.options.title = *pages.title;
+  auto job_for = [&](const std::string& out) {
+    OutputJob job = JobFor(*cli, io, out, solution, paper);
+    job.page_options = pages.options;
+    job.key = pages.key;
+    return job;
+  };
 
   // A print file named as a page file (.pdf, .svg, .png) gets the job's pages drawn,
   // written whole, as the full-screen program's print jobs write it.
   const bool page_print_file = PageFormatForPath(ctx.print_file_shown).has_value();
+
+  // Pages that cannot be drawn at all refuse the print before anything is written.
+  std::vector<std::string> drawn = outputs;
+  if (outputs.empty() && page_print_file) drawn.push_back(ctx.print_file_shown);
+  if (!paper_given) {
+    for (const std::string& out : drawn) {
+      const OutputType* type = OutputTypeOf(out, /*for_print=*/true);
+      if (type != nullptr && type->drawn) {
+        paper = EnvironmentPaper(io);
+        break;
+      }
+    }
+  }
+  for (const std::string& out : drawn) {
+    const OutputType* type = OutputTypeOf(out, /*for_print=*/true);
+    if (type == nullptr || !type->drawn) continue;
+    if (std::string problem = DrawnPagesProblem(job_for(out)); !problem.empty()) {
+      Say(io.err, problem);
+      return kExitRefused;
+    }
+  }
 
   int status = kExitDone;
   std::string written;
@@ -96,7 +134,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     }
     written = ctx.print_file_shown;
   } else if (outputs.empty()) {
-    OutputJob job = JobFor(*cli, io, ctx.print_file_shown, solution, paper);
+    OutputJob job = job_for(ctx.print_file_shown);
     if (std::string problem = OutputTypeOf(ctx.print_file_shown, true)->write(job); !problem.empty()) {
       Say(io.err, problem);
       return kExitRefused;
@@ -106,7 +144,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   } else {
     for (const std::string& out : DistinctOutputs(io, outputs, notes)) {
       const OutputType* type = OutputTypeOf(out, /*for_print=*/true);
-      OutputJob job = JobFor(*cli, io, out, solution, paper);
+      OutputJob job = job_for(out);
       if (std::string problem = type->write(job); !problem.empty()) {
         Say(io.err, problem);
         status = kExitRefused;

@@ -137,14 +137,18 @@ int CreateTempFor(const std::filesystem::path& target, std::filesystem::path& te
   return -1;
 }
 
-int WriteSyncClose(int fd, std::string_view bytes) {
-  int error = 0;
-  while (!bytes.empty() && error == 0) {
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
     const ssize_t put = write(fd, bytes.data(), bytes.size());
     if (put < 0 && errno == EINTR) continue;
-    if (put < 0) error = errno;
-    if (put > 0) bytes.remove_prefix(static_cast<std::size_t>(put));
+    if (put < 0) return errno;
+    bytes.remove_prefix(static_cast<std::size_t>(put));
   }
+  return 0;
+}
+
+int WriteSyncClose(int fd, std::string_view bytes) {
+  int error = WriteAll(fd, bytes);
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
   return error;

@@ -47,6 +47,10 @@ void NoteFolderWritten(const std::filesystem::path& dir);
 // of the file it is to replace instead, so a file the user had closed stays closed.
 int CreateTempFor(const std::filesystem::path& target, std::filesystem::path& temp);
 
+// Writes all of `bytes` to `fd` (a file written piece by piece as it is made).
+// Returns 0, or the errno of the write that failed.
+int WriteAll(int fd, std::string_view bytes);
+
 // Writes all of `bytes` to `fd`, flushes them to the disk and closes it.
 // Returns 0, or the errno of the step that failed (the descriptor is closed either way).
 int WriteSyncClose(int fd, std::string_view bytes);

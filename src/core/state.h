@@ -33,6 +33,10 @@ struct PuzzleState {
   // The hidden message as it was given, or empty for none; its letters (MessageLetters)
   // stand in the first free cells of the grid instead of random fill.
   std::string HiddenMessage;
+  // The title drawn pages carry instead of the name (UTF-8, printable), or empty.
+  std::string PuzzleTitle;
+  // 1 when the drawn pages show the letters in small letters; the file keeps capitals.
+  int LowerCase = 0;
 
   // Flags (0 = false), not saved.
   int PuzzleSaved = 0;

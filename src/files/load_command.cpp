@@ -33,6 +33,8 @@ void AdoptPuzzle(PuzzleState& st, PuzzleState& loaded) {
   st.PuzzleLines = std::move(loaded.PuzzleLines);
   st.SolutionMarkLines = std::move(loaded.SolutionMarkLines);
   st.HiddenMessage = std::move(loaded.HiddenMessage);
+  st.PuzzleTitle = std::move(loaded.PuzzleTitle);
+  st.LowerCase = loaded.LowerCase;
 }
 
 }  // namespace

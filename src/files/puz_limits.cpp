@@ -49,6 +49,9 @@ std::string PuzzleFileProblem(const PuzzleState& st) {
       return "printable line " + std::to_string(r) + " too long or broken";
   }
   if (!st.HiddenMessage.empty() && !MessageProblem(st.HiddenMessage).empty()) return "hidden message broken";
+  if (!st.PuzzleTitle.empty() && !PageTextProblem(st.PuzzleTitle, kMaxTitleLength).empty())
+    return "title broken";
+  if (st.LowerCase != 0 && st.LowerCase != 1) return "lower case flag out of range";
   return {};
 }
 

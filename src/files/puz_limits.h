@@ -7,6 +7,7 @@
 
 #include "core/hidden_message.h"
 #include "core/state.h"
+#include "core/title_rule.h"
 
 namespace gq {
 
@@ -25,6 +26,13 @@ inline constexpr int kMaxMark = 32767;
 // call for: this, then the message as given. Readers that take only the counted lines (as
 // this one did before) pass over it.
 inline constexpr std::string_view kMessageMarker = "HIDDEN MESSAGE: ";
+// The title of the drawn pages, as given (UTF-8), when the puzzle has one.
+inline constexpr std::string_view kTitleMarker = "TITLE: ";
+// How the drawn pages are set, as words after the tag; today only "lowercase".
+inline constexpr std::string_view kOptionsMarker = "OPTIONS: ";
+inline constexpr std::string_view kLowerCaseOption = "lowercase";
+inline constexpr std::size_t kMaxTitleBytes = 4 * kMaxTitleLength;  // UTF-8 takes up to 4 a character
+inline constexpr std::size_t kMaxOptionsLength = 80;
 
 // The longest line that can hold numbers or a cell letter (blanks may pad them).
 inline constexpr std::size_t kMaxItemLineLength = 80;

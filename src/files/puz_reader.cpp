@@ -114,6 +114,22 @@ void CheckRange(int value, int low, int high, const char* what) {
   if (value < low || value > high) throw Refused{std::string(what) + " out of range"};
 }
 
+// The words of the options line, blank-separated; a word this reader does not know is
+// refused, as it would be lost on the next save.
+void ReadOptions(std::string_view text, PuzzleState& st) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    SkipBlanks(text, i);
+    const std::size_t end = std::min(text.find(' ', i), text.size());
+    const std::string_view word = text.substr(i, end - i);
+    if (word == kLowerCaseOption)
+      st.LowerCase = 1;
+    else if (!word.empty())
+      throw Refused{"unknown option '" + std::string(word) + "'"};
+    i = end;
+  }
+}
+
 }  // namespace
 
 ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
@@ -142,12 +158,29 @@ ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
       st.PuzzleLines[r] = ReadPrintLine(in, /*struck=*/false);
       st.SolutionMarkLines[r] = ReadPrintLine(in, /*struck=*/true);
     }
-    // A hidden message, on a line of its own after the last one the counts call for.
-    if (in.Rest().starts_with(kMessageMarker)) {
-      std::string_view message =
-          in.Next(kMessageMarker.size() + kMaxMessageLength).substr(kMessageMarker.size());
-      if (std::string problem = MessageProblem(message); !problem.empty()) throw Refused{problem};
-      st.HiddenMessage = std::string(message);
+    // Lines after the counted ones, each known tag at most once: the hidden message, the
+    // title, the options of the drawn pages.
+    bool message = false, title = false, options = false;
+    for (;;) {
+      const std::string_view rest = in.Rest();
+      if (!message && rest.starts_with(kMessageMarker)) {
+        message = true;
+        std::string_view text =
+            in.Next(kMessageMarker.size() + kMaxMessageLength).substr(kMessageMarker.size());
+        if (std::string problem = MessageProblem(text); !problem.empty()) throw Refused{problem};
+        st.HiddenMessage = std::string(text);
+      } else if (!title && rest.starts_with(kTitleMarker)) {
+        title = true;
+        std::string_view text = in.Next(kTitleMarker.size() + kMaxTitleBytes).substr(kTitleMarker.size());
+        if (std::string problem = PageTextProblem(text, kMaxTitleLength); !problem.empty())
+          throw Refused{"title: " + problem};
+        st.PuzzleTitle = std::string(text);
+      } else if (!options && rest.starts_with(kOptionsMarker)) {
+        options = true;
+        ReadOptions(in.Next(kOptionsMarker.size() + kMaxOptionsLength).substr(kOptionsMarker.size()), st);
+      } else {
+        break;
+      }
     }
     // Anything else after the counted lines is not read: files from DOS-era tools
     // end with a Ctrl-Z byte or an extra line end.

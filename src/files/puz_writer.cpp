@@ -55,6 +55,8 @@ std::string WritePuzzleFile(const PuzzleState& st) {
     TextLine(out, st.SolutionMarkLines[r]);
   }
   if (!st.HiddenMessage.empty()) TextLine(out, std::string(kMessageMarker) + st.HiddenMessage);
+  if (!st.PuzzleTitle.empty()) TextLine(out, std::string(kTitleMarker) + st.PuzzleTitle);
+  if (st.LowerCase == 1) TextLine(out, std::string(kOptionsMarker) + std::string(kLowerCaseOption));
   return out;
 }
 

@@ -26,20 +26,50 @@ char GridLetter(const PuzzleState& st, int col, int row) {
 void DrawTitle(cairo_t* cr, const PagePlan& plan, const std::string& title) {
   if (title.empty()) return;
   const double width = plan.page.width - 2 * kMargin;
-  UseFace(cr, Fonts().title, kTitleSize);
+  const double full = plan.sizes.title;
+  UseFace(cr, Fonts().title, full);
   cairo_text_extents_t e;
   cairo_text_extents(cr, title.c_str(), &e);
-  double size = kTitleSize;
+  double size = full;
   if (e.x_advance > width) {
-    size = kTitleSize * width / e.x_advance;
+    size = full * width / e.x_advance;
     UseFace(cr, Fonts().title, size);
     cairo_text_extents(cr, title.c_str(), &e);
   }
-  cairo_move_to(cr, (plan.page.width - e.x_advance) / 2, kMargin + kTitleSize);
+  cairo_move_to(cr, (plan.page.width - e.x_advance) / 2, kMargin + full);
   cairo_show_text(cr, title.c_str());
 }
 
-void DrawLetters(cairo_t* cr, const PuzzleState& st, const GridLayout& g, const PlannedPage& page) {
+// The name line and the instructions, from the left margin, one under the other.
+void DrawHeader(cairo_t* cr, const PagePlan& plan, const PlannedPage& page) {
+  const double size = plan.sizes.text;
+  UseFace(cr, Fonts().text, size);
+  for (size_t k = 0; k < page.header.size(); ++k) {
+    cairo_move_to(cr, kMargin, page.header_top + static_cast<double>(k) * size * 1.5 + size);
+    cairo_show_text(cr, page.header[k].c_str());
+  }
+}
+
+// The cells the placed words cover, for a key that shows their letters alone.
+Grid<char> CoveredCells(const std::vector<PlacedWord>& words) {
+  Grid<char> covered{};
+  for (const PlacedWord& w : words) {
+    const int steps = std::max(std::abs(w.end_col - w.start_col), std::abs(w.end_row - w.start_row));
+    const int dc = (w.end_col > w.start_col) - (w.end_col < w.start_col);
+    const int dr = (w.end_row > w.start_row) - (w.end_row < w.start_row);
+    for (int k = 0; k <= steps; ++k) {
+      const int col = w.start_col + k * dc, row = w.start_row + k * dr;
+      if (col >= 0 && col <= kMaxCol && row >= 0 && row <= kMaxRow)
+        covered[static_cast<size_t>(col)][static_cast<size_t>(row)] = 1;
+    }
+  }
+  return covered;
+}
+
+// The grid's letters; only those of `covered` cells when it is given.
+void DrawLetters(cairo_t* cr, const PuzzleState& st, const PagePlan& plan, const PlannedPage& page,
+                 const Grid<char>* covered) {
+  const GridLayout& g = plan.grid;
   UseFace(cr, Fonts().grid, 0.62 * g.cell);
   cairo_text_extents_t cap;
   cairo_text_extents(cr, "H", &cap);
@@ -47,8 +77,11 @@ void DrawLetters(cairo_t* cr, const PuzzleState& st, const GridLayout& g, const 
   for (int row = page.first_row; row <= page.last_row; ++row) {
     const double y = g.CentreY(row) - cap.y_bearing / 2;
     for (int col = 1; col <= cols; ++col) {
-      const char text[2] = {GridLetter(st, col, row), '\0'};
+      if (covered != nullptr && (*covered)[static_cast<size_t>(col)][static_cast<size_t>(row)] == 0) continue;
+      char text[2] = {GridLetter(st, col, row), '\0'};
       if (text[0] == ' ') continue;
+      if (plan.lowercase && text[0] >= 'A' && text[0] <= 'Z')
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
       cairo_text_extents_t e;
       cairo_text_extents(cr, text, &e);
       cairo_move_to(cr, g.CentreX(col) - e.x_bearing - e.width / 2, y);
@@ -60,12 +93,11 @@ void DrawLetters(cairo_t* cr, const PuzzleState& st, const GridLayout& g, const 
 // A capsule around the centres of the word's first and last cells (a circle for one cell),
 // cut at the edges of the rows this page holds when the word goes on over a page break.
 void DrawOutlines(cairo_t* cr, const GridLayout& g, const PlannedPage& page,
-                  const std::vector<PlacedWord>& words) {
+                  const std::vector<PlacedWord>& words, bool grey) {
   cairo_save(cr);
   const double top = g.top;
   cairo_rectangle(cr, 0, top, 1e5, (page.last_row - page.first_row + 1) * g.cell);
   cairo_clip(cr);
-  cairo_set_line_width(cr, OutlineWidth(g.cell));
   const double r = kOutlineRadius * g.cell;
   const double pi = std::numbers::pi;
   for (size_t i = 0; i < words.size(); ++i) {
@@ -85,7 +117,8 @@ void DrawOutlines(cairo_t* cr, const GridLayout& g, const PlannedPage& page,
     cairo_arc(cr, 0, 0, r, pi / 2, 3 * pi / 2);
     cairo_close_path(cr);
     cairo_restore(cr);
-    const Rgb c = OutlineColour(i);
+    const Rgb c = grey ? OutlineGrey(i) : OutlineColour(i);
+    cairo_set_line_width(cr, grey ? GreyOutlineWidth(g.cell, i) : OutlineWidth(g.cell));
     cairo_set_source_rgba(cr, c.r, c.g, c.b, kOutlineAlpha);
     cairo_stroke(cr);
   }
@@ -104,14 +137,16 @@ void DrawList(cairo_t* cr, const PuzzleState& st, const PagePlan& plan, const Pl
     const double x = list.left + column * (list.column_width + kListColumnGap);
     const double y = page.list_top + line * list.line + list.size;
     cairo_move_to(cr, x, y);
-    cairo_show_text(cr, PageText(st.WordList[static_cast<size_t>(page.first_word + k)]).c_str());
+    cairo_show_text(cr,
+                    PageText(st.WordList[static_cast<size_t>(page.first_word + k)], plan.lowercase).c_str());
   }
 }
 
-void DrawMessage(cairo_t* cr, const PlannedPage& page) {
-  UseFace(cr, Fonts().text, kListSize);
+void DrawMessage(cairo_t* cr, const PagePlan& plan, const PlannedPage& page) {
+  const double size = plan.sizes.text;
+  UseFace(cr, Fonts().text, size);
   for (size_t k = 0; k < page.message.size(); ++k) {
-    cairo_move_to(cr, kMargin, page.message_top + static_cast<double>(k) * kListSize * 1.25 + kListSize);
+    cairo_move_to(cr, kMargin, page.message_top + static_cast<double>(k) * size * 1.25 + size);
     cairo_show_text(cr, page.message[k].c_str());
   }
 }
@@ -127,20 +162,36 @@ Rgb OutlineColour(size_t i) {
 
 double OutlineWidth(double cell) { return std::max(0.75, 0.06 * cell); }
 
+Rgb OutlineGrey(size_t i) {
+  // Three levels far enough apart for a printer's halftone, from near black to mid grey.
+  static constexpr double kLevels[] = {0.0, 0.45, 0.25, 0.6, 0.12};
+  const double level = kLevels[i % std::size(kLevels)];
+  return {level, level, level};
+}
+
+double GreyOutlineWidth(double cell, size_t i) { return OutlineWidth(cell) * (i % 2 == 0 ? 1.0 : 2.0); }
+
 void DrawPage(cairo_t* cr, const PuzzleState& st, const PagePlan& plan, const PlannedPage& page,
               const std::vector<PlacedWord>& words) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_set_source_rgb(cr, 0, 0, 0);
   DrawTitle(cr, plan, page.title);
+  DrawHeader(cr, plan, page);
   if (page.last_row > 0) {
     cairo_set_source_rgb(cr, 0, 0, 0);
-    DrawLetters(cr, st, plan.grid, page);
-    if (page.kind == PageKind::Key) DrawOutlines(cr, plan.grid, page, words);
+    const bool letters_only = page.kind == PageKind::Key && plan.key_style == KeyStyle::Letters;
+    if (letters_only) {
+      const Grid<char> covered = CoveredCells(words);
+      DrawLetters(cr, st, plan, page, &covered);
+    } else {
+      DrawLetters(cr, st, plan, page, nullptr);
+    }
+    if (page.kind == PageKind::Key && !letters_only) DrawOutlines(cr, plan.grid, page, words, plan.grey);
   }
   cairo_set_source_rgb(cr, 0, 0, 0);
   DrawList(cr, st, plan, page);
-  DrawMessage(cr, page);
+  DrawMessage(cr, plan, page);
 }
 
 }  // namespace gq::render

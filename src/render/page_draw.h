@@ -24,5 +24,9 @@ inline constexpr double kOutlineAlpha = 0.8;
 // The outline's radius around the centre line of the word, as a part of the cell.
 inline constexpr double kOutlineRadius = 0.38;
 double OutlineWidth(double cell);
+// For black-and-white printing: the i-th outline's grey, and its line weight, which
+// alternates between one and two times the usual so that neighbours stay apart.
+Rgb OutlineGrey(size_t i);
+double GreyOutlineWidth(double cell, size_t i);
 
 }  // namespace gq::render

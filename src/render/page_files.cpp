@@ -18,6 +18,7 @@
 #include "core/state.h"
 #include "render/page_draw.h"
 #include "render/placed_words.h"
+#include "render/source_date.h"
 
 namespace gq {
 namespace {
@@ -27,23 +28,6 @@ constexpr double kPngDotsPerInch = 150;
 cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
-}
-
-// SOURCE_DATE_EPOCH as the date cairo takes ("2024-01-31T12:00:00Z"); empty when unset or
-// not a plain count of seconds.
-std::string SourceDate() {
-  const char* value = std::getenv("SOURCE_DATE_EPOCH");
-  if (value == nullptr || *value == '\0') return "";
-  char* end = nullptr;
-  errno = 0;
-  const long long seconds = std::strtoll(value, &end, 10);
-  if (errno != 0 || *end != '\0' || seconds < 0) return "";
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  if (gmtime_r(&t, &utc) == nullptr) return "";
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
 }
 
 std::string SurfaceError(cairo_surface_t* surface) {
@@ -62,12 +46,12 @@ std::string DrawOn(cairo_surface_t* surface, const PuzzleState& st, const render
 }
 
 std::string RenderPdf(const PuzzleState& st, const render::PagePlan& plan,
-                      const std::vector<PlacedWord>& words, std::string& bytes) {
+                      const std::vector<PlacedWord>& words, const std::string& title, std::string& bytes) {
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(Append, &bytes, plan.page.width, plan.page.height);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, render::PageText(st.PuzzleName).c_str());
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "gridquill 1.0");
-  const std::string date = SourceDate();
+  const std::string date = render::SourceDate();
   if (!date.empty()) cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
   std::string error;
   for (const render::PlannedPage& page : plan.pages) {
@@ -158,7 +142,7 @@ RenderedPages RenderPages(const PuzzleState& st, const PageOptions& options, Pag
   const std::vector<PlacedWord> words = options.solution ? PlacedWords(st) : std::vector<PlacedWord>{};
   if (format == PageFormat::Pdf) {
     out.files.emplace_back();
-    out.error = RenderPdf(st, plan, words, out.files.back());
+    out.error = RenderPdf(st, plan, words, render::PageTitle(st, options), out.files.back());
   } else {
     for (const render::PlannedPage& page : plan.pages) {
       out.files.emplace_back();
@@ -182,24 +166,38 @@ std::vector<std::filesystem::path> PageFilePaths(const std::filesystem::path& pa
   return paths;
 }
 
-PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
-                            const std::filesystem::path& path,
-                            const std::function<void(const std::filesystem::path&)>& before_rename) {
+namespace {
+
+// One set of drawn pages and the name it goes to (X.pdf, or X.png for X-1.png ...).
+struct PageSet {
+  std::filesystem::path path;
+  std::vector<std::string> files;
+};
+
+// Writes every page of every set to a temporary file beside the file its name leads to
+// (links followed), flushed to the disk, then renames them all over their names: all of
+// them are written, or on a failure before the renames none of them, and nothing old is
+// touched.
+PageWriteOutcome WriteSets(const std::vector<PageSet>& sets, PageFormat format,
+                           const std::function<void(const std::filesystem::path&)>& before_rename) {
   PageWriteOutcome out;
   auto fail = [&](PageWriteStatus status, std::string message) {
     out.status = status;
     out.message = std::move(message);
     out.written.clear();
+    out.removed.clear();
     return out;
   };
-  const std::optional<PageFormat> format = PageFormatForPath(path);
-  if (!format)
-    return fail(PageWriteStatus::Failed, path.string() + ": the name must end in .pdf, .svg or .png");
-  RenderedPages pages = RenderPages(st, options, *format);
-  if (!pages.error.empty())
-    return fail(PageWriteStatus::Failed, "cannot draw " + path.string() + ": " + pages.error);
-  const std::vector<std::filesystem::path> targets =
-      PageFilePaths(path, *format, static_cast<int>(pages.files.size()));
+  std::vector<std::filesystem::path> targets;
+  std::vector<const std::string*> bytes;
+  for (const PageSet& set : sets) {
+    const std::vector<std::filesystem::path> paths =
+        PageFilePaths(set.path, format, static_cast<int>(set.files.size()));
+    for (size_t i = 0; i < paths.size(); ++i) {
+      targets.push_back(paths[i]);
+      bytes.push_back(&set.files[i]);
+    }
+  }
 
   // Every page goes to the file its name leads to, links followed.
   std::vector<std::filesystem::path> real;
@@ -221,7 +219,7 @@ PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
     int error = fd < 0 ? errno : 0;
     if (fd >= 0) {
       temps.push_back(temp);
-      error = WriteSyncClose(fd, pages.files[i]);
+      error = WriteSyncClose(fd, *bytes[i]);
     }
     if (error != 0) {
       remove_temps();
@@ -234,10 +232,13 @@ PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
   // highest first: a kill at any moment leaves the first pages of one run only,
   // never new pages beside old ones. Page 1 is simply replaced, and a page
   // name that is a link keeps its link (its target is replaced instead).
-  if (*format != PageFormat::Pdf) {
-    for (const auto& [number, old] : NumberedPages(path)) {
-      if (number == 1 || std::filesystem::is_symlink(old)) continue;
-      if (unlink(old.c_str()) == 0 && number > static_cast<int>(targets.size())) out.removed.push_back(old);
+  if (format != PageFormat::Pdf) {
+    for (const PageSet& set : sets) {
+      for (const auto& [number, old] : NumberedPages(set.path)) {
+        if (number == 1 || std::filesystem::is_symlink(old)) continue;
+        if (unlink(old.c_str()) == 0 && number > static_cast<int>(set.files.size()))
+          out.removed.push_back(old);
+      }
     }
   }
   for (size_t i = 0; i < temps.size(); ++i) {
@@ -257,6 +258,67 @@ PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
     NoteFolderWritten(folders.back());
   }
   return out;
+}
+
+// The rendered pages of `options` as a set for `path`; false (and `out` set) when they
+// cannot be drawn.
+bool AddPageSet(const PuzzleState& st, const PageOptions& options, const std::filesystem::path& path,
+                PageFormat format, std::vector<PageSet>& sets, PageWriteOutcome& out) {
+  RenderedPages pages = RenderPages(st, options, format);
+  if (!pages.error.empty()) {
+    out.status = PageWriteStatus::Failed;
+    out.message = "cannot draw " + path.string() + ": " + pages.error;
+    return false;
+  }
+  sets.push_back({path, std::move(pages.files)});
+  return true;
+}
+
+}  // namespace
+
+PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
+                            const std::filesystem::path& path,
+                            const std::function<void(const std::filesystem::path&)>& before_rename) {
+  const std::optional<PageFormat> format = PageFormatForPath(path);
+  if (!format) {
+    PageWriteOutcome out;
+    out.status = PageWriteStatus::Failed;
+    out.message = path.string() + ": the name must end in .pdf, .svg or .png";
+    return out;
+  }
+  return WritePages(st, options, KeyPages::With, path, *format, before_rename);
+}
+
+std::filesystem::path KeyPath(const std::filesystem::path& path) {
+  return path.parent_path() / (path.stem().string() + "-key" + path.extension().string());
+}
+
+PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options, KeyPages key,
+                            const std::filesystem::path& path, PageFormat format,
+                            const std::function<void(const std::filesystem::path&)>& before_rename) {
+  PageWriteOutcome out;
+  std::vector<PageSet> sets;
+  PageOptions hand_out = options;
+  hand_out.solution = false;
+  PageOptions answers = options;
+  answers.puzzle = false;
+  answers.solution = true;
+  switch (key) {
+    case KeyPages::With:
+      if (!AddPageSet(st, options, path, format, sets, out)) return out;
+      break;
+    case KeyPages::None:
+      if (!AddPageSet(st, hand_out, path, format, sets, out)) return out;
+      break;
+    case KeyPages::Only:
+      if (!AddPageSet(st, answers, path, format, sets, out)) return out;
+      break;
+    case KeyPages::Apart:
+      if (!AddPageSet(st, hand_out, path, format, sets, out)) return out;
+      if (!AddPageSet(st, answers, KeyPath(path), format, sets, out)) return out;
+      break;
+  }
+  return WriteSets(sets, format, before_rename);
 }
 
 }  // namespace gq

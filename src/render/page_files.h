@@ -24,7 +24,7 @@ struct RenderedPages {
 };
 
 // Draws the puzzle pages (and the answer key when options.solution) from the puzzle
-// state. A PDF carries the puzzle name as its title and "gridquill 1.0" as its creator;
+// state. A PDF carries the pages' title (the puzzle name unless given) and "gridquill 1.0" as its creator;
 // with SOURCE_DATE_EPOCH set its creation date is that time, so the same puzzle gives the
 // same bytes. PNG pages are 150 dots an inch.
 RenderedPages RenderPages(const PuzzleState& st, const PageOptions& options, PageFormat format);
@@ -57,6 +57,21 @@ struct PageWriteOutcome {
 // temporary file takes that name (a test stops the process there).
 PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options,
                             const std::filesystem::path& path,
+                            const std::function<void(const std::filesystem::path&)>& before_rename = {});
+
+// Where a drawn output's answer key goes: with the puzzle in one set of pages (as
+// `options.solution` says), apart in a set of its own, not at all, or alone.
+enum class KeyPages { With, Apart, None, Only };
+
+// The key's own pages beside X.pdf: X-key.pdf (X-key-1.png ... for SVG and PNG).
+std::filesystem::path KeyPath(const std::filesystem::path& path);
+
+// Writes the drawn output at `path` in `format` as `key` says, in the same safe way: With
+// draws `options` as they are; None the hand-out alone; Only the key alone at `path`;
+// Apart the hand-out at `path` and the key at KeyPath(path). All the files of the call
+// are written, or none.
+PageWriteOutcome WritePages(const PuzzleState& st, const PageOptions& options, KeyPages key,
+                            const std::filesystem::path& path, PageFormat format,
                             const std::function<void(const std::filesystem::path&)>& before_rename = {});
 
 }  // namespace gq

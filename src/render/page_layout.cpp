@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/state.h"
+#include "render/instructions.h"
 #include "render/page_fonts.h"
 
 namespace gq::render {
@@ -14,14 +15,17 @@ namespace {
 
 // Widest word of the list at `size`, measured with the list's face, hinting off so that
 // every surface gets the same measures.
-double WidestWord(const PuzzleState& st, cairo_font_face_t* face, double size) {
+double WidestWord(const PuzzleState& st, cairo_font_face_t* face, double size, bool lowercase,
+                  std::string* which = nullptr) {
   cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
   cairo_t* cr = cairo_create(scratch);
   UseFace(cr, face, size);
   double widest = 0;
   for (int i = 1; i <= std::clamp(st.WordCount, 0, kMaxWords); ++i) {
     cairo_text_extents_t e;
-    cairo_text_extents(cr, PageText(st.WordList[static_cast<size_t>(i)]).c_str(), &e);
+    const std::string text = PageText(st.WordList[static_cast<size_t>(i)], lowercase);
+    cairo_text_extents(cr, text.c_str(), &e);
+    if (e.x_advance > widest && which != nullptr) *which = text;
     widest = std::max(widest, e.x_advance);
   }
   cairo_destroy(cr);
@@ -32,9 +36,9 @@ double WidestWord(const PuzzleState& st, cairo_font_face_t* face, double size) {
 // Two to four columns at the list's size, as many as the widest word allows; a list of
 // very long words is set smaller, and in one column only when even the smallest size
 // does not give two.
-ListLayout LayoutList(const PuzzleState& st, const PageSize& page, cairo_font_face_t* face) {
+ListLayout LayoutList(const PuzzleState& st, const PageSize& page, cairo_font_face_t* face, bool lowercase) {
   const double width = page.width - 2 * kMargin;
-  const double widest = std::max(WidestWord(st, face, kListSize), 1.0);
+  const double widest = std::max(WidestWord(st, face, kListSize, lowercase), 1.0);
   ListLayout list;
   auto fits = [&](int columns, double size) {
     return columns * widest * size / kListSize + (columns - 1) * kListColumnGap <= width;
@@ -58,12 +62,37 @@ ListLayout LayoutList(const PuzzleState& st, const PageSize& page, cairo_font_fa
   return list;
 }
 
+// Large print: never smaller than its threshold, in as many columns as the widest word
+// allows, one at the least; empty `error` unless a word is wider than a line even so.
+ListLayout LayoutLargeList(const PuzzleState& st, const PageSize& page, cairo_font_face_t* face,
+                           bool lowercase, std::string& error) {
+  const double width = page.width - 2 * kMargin;
+  std::string which;
+  const double widest = std::max(WidestWord(st, face, kLargeTextSize, lowercase, &which), 1.0);
+  ListLayout list;
+  list.size = kLargeTextSize;
+  list.line = list.size * 1.25;
+  list.column_width = widest;
+  list.columns = 0;
+  for (int c = 4; c >= 1 && list.columns == 0; --c) {
+    if (c * widest + (c - 1) * kListColumnGap <= width) list.columns = c;
+  }
+  if (list.columns == 0) {
+    error = "the word '" + which + "' is too long for a line of large print on this paper";
+    list.columns = 1;
+  }
+  const double block = list.columns * list.column_width + (list.columns - 1) * kListColumnGap;
+  list.left = std::max(kMargin, (page.width - block) / 2);
+  return list;
+}
+
 // `text` cut at blanks into lines no wider than `width` at the list's size (a run of
 // characters with no blank that is wider still is cut where it must be).
-std::vector<std::string> WrapText(const std::string& text, double width, cairo_font_face_t* face) {
+std::vector<std::string> WrapText(const std::string& text, double width, cairo_font_face_t* face,
+                                  double size) {
   cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
   cairo_t* cr = cairo_create(scratch);
-  UseFace(cr, face, kListSize);
+  UseFace(cr, face, size);
   auto fits = [&](const std::string& line) {
     cairo_text_extents_t e;
     cairo_text_extents(cr, line.c_str(), &e);
@@ -102,51 +131,68 @@ PageSize SizeOf(Paper paper) {
   return {210 * kPointsPerMm, 297 * kPointsPerMm};
 }
 
-GridLayout LayoutGrid(int cols, int rows, Paper paper) {
-  const PageSize page = SizeOf(paper);
+GridLayout LayoutGrid(int cols, int rows, Paper paper) { return LayoutGrid(cols, rows, SizeOf(paper)); }
+
+GridLayout LayoutGrid(int cols, int rows, const PageSize& page) {
+  return LayoutGridOn(cols, rows, page, PageOptions{});
+}
+
+TextSizes TextSizesFor(const PageOptions& options) {
+  if (options.large_print) return {kLargeTitleSize, kLargeTextSize};
+  return {};
+}
+
+PageSize PageSizeOf(const PageOptions& options) {
+  return options.width > 0 && options.height > 0 ? PageSize{options.width, options.height}
+                                                 : SizeOf(options.paper);
+}
+
+GridLayout LayoutGrid(int cols, int rows, const PageOptions& options) {
+  return LayoutGridOn(cols, rows, PageSizeOf(options), options);
+}
+
+GridLayout LayoutGridOn(int cols, int rows, const PageSize& page, const PageOptions& options) {
   cols = std::max(cols, 1);
   rows = std::max(rows, 1);
-  const double width = page.width - 2 * kMargin;
-  const double height = page.height - kGridTop - kMargin;
+  const TextSizes sizes = TextSizesFor(options);
   GridLayout g;
-  const double across = std::min(kMaxCell, width / cols);
-  g.cell = std::min(across, height / rows);
-  if (g.cell < kMinFitCell) g.cell = std::min(across, kMinFitCell);
+  // The title's line, then the header's: the name line and two lines of instructions.
+  g.top = kGridTop + (sizes.title - kTitleSize);
+  if (options.header) g.top += 3 * sizes.text * 1.5;
+  const double width = page.width - 2 * kMargin;
+  const double height = page.height - g.top - kMargin;
+  if (options.large_print) {
+    g.cell = kLargeCell;
+  } else {
+    const double across = std::min(kMaxCell, width / cols);
+    g.cell = std::min(across, height / rows);
+    if (g.cell < kMinFitCell) g.cell = std::min(across, kMinFitCell);
+  }
   g.rows_per_page = std::max(1, static_cast<int>(std::floor(height / g.cell + 1e-9)));
   g.pages = (rows + g.rows_per_page - 1) / g.rows_per_page;
   g.left = (page.width - cols * g.cell) / 2;
   return g;
 }
 
-PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::string& error) {
-  PagePlan plan;
-  const PageFonts& fonts = Fonts();
-  if (!fonts.error.empty()) {
-    error = fonts.error;
-    return plan;
+namespace {
+
+std::string Continued(const std::string& title) {
+  return title.empty() ? std::string("(continued)") : title + " (continued)";
+}
+
+void AddGrid(PagePlan& plan, int rows, PageKind kind, const std::string& title) {
+  for (int p = 0; p < plan.grid.pages; ++p) {
+    PlannedPage page;
+    page.kind = kind;
+    page.title = p == 0 ? title : Continued(title);
+    page.first_row = p * plan.grid.rows_per_page + 1;
+    page.last_row = std::min(rows, (p + 1) * plan.grid.rows_per_page);
+    plan.pages.push_back(page);
   }
-  plan.page = SizeOf(options.paper);
-  const int rows = std::clamp(st.GridRows, 1, kMaxRow);
-  plan.grid = LayoutGrid(st.GridCols, rows, options.paper);
-  plan.list = LayoutList(st, plan.page, fonts.text);
-  const std::string name = PageText(st.PuzzleName);
-  auto continued = [](const std::string& title) {
-    return title.empty() ? std::string("(continued)") : title + " (continued)";
-  };
+}
 
-  auto add_grid = [&](PageKind kind, const std::string& title) {
-    for (int p = 0; p < plan.grid.pages; ++p) {
-      PlannedPage page;
-      page.kind = kind;
-      page.title = p == 0 ? title : continued(title);
-      page.first_row = p * plan.grid.rows_per_page + 1;
-      page.last_row = std::min(rows, (p + 1) * plan.grid.rows_per_page);
-      plan.pages.push_back(page);
-    }
-  };
-  add_grid(PageKind::Puzzle, name);
-
-  // The word list: below the grid when all of it fits there, else on pages of its own.
+// The word list: below the grid when all of it fits there, else on pages of its own.
+void AddList(const PuzzleState& st, PagePlan& plan, const std::string& title, bool large_print) {
   const int words = std::clamp(st.WordCount, 0, kMaxWords);
   const ListLayout& list = plan.list;
   PlannedPage& last = plan.pages.back();
@@ -157,53 +203,105 @@ PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::strin
     last.first_word = 1;
     last.words = words;
     last.list_top = below;
-  } else {
-    // On pages of its own; a list a little too long for one page is set closer to keep it on one.
-    auto lines_at = [&](double line) {
-      return std::max(1, static_cast<int>(std::floor((plan.page.height - kMargin - plan.grid.top) / line)));
-    };
-    const double closest = list.line * kListCloseSize / kListSize;
-    if (lines_at(list.line) < lines_needed && lines_at(closest) >= lines_needed) {
-      const double line = (plan.page.height - kMargin - plan.grid.top) / lines_needed;
-      plan.list.size *= line / plan.list.line;
-      plan.list.column_width *= line / plan.list.line;
-      plan.list.line = line;
-      const double block = list.columns * list.column_width + (list.columns - 1) * kListColumnGap;
-      plan.list.left = std::max(kMargin, (plan.page.width - block) / 2);
-    }
-    const int lines = lines_at(list.line);
-    for (int first = 1; first <= words; first += lines * list.columns) {
-      PlannedPage page;
-      page.title = continued(name);
-      page.first_word = first;
-      page.words = std::min(words - first + 1, lines * list.columns);
-      page.list_top = plan.grid.top;
-      plan.pages.push_back(page);
-    }
+    return;
   }
+  // On pages of its own; a list a little too long for one page is set closer to keep it
+  // on one (never in large print, whose size is the least it may have).
+  auto lines_at = [&](double line) {
+    return std::max(1, static_cast<int>(std::floor((plan.page.height - kMargin - plan.grid.top) / line)));
+  };
+  const double closest = list.line * kListCloseSize / kListSize;
+  if (!large_print && lines_at(list.line) < lines_needed && lines_at(closest) >= lines_needed) {
+    const double line = (plan.page.height - kMargin - plan.grid.top) / lines_needed;
+    plan.list.size *= line / plan.list.line;
+    plan.list.column_width *= line / plan.list.line;
+    plan.list.line = line;
+    const double block = list.columns * list.column_width + (list.columns - 1) * kListColumnGap;
+    plan.list.left = std::max(kMargin, (plan.page.width - block) / 2);
+  }
+  const int lines = lines_at(list.line);
+  for (int first = 1; first <= words; first += lines * list.columns) {
+    PlannedPage page;
+    page.title = Continued(title);
+    page.first_word = first;
+    page.words = std::min(words - first + 1, lines * list.columns);
+    page.list_top = plan.grid.top;
+    plan.pages.push_back(page);
+  }
+}
 
-  if (options.solution) {
-    add_grid(PageKind::Key, "SOLUTION: " + name);
-    if (!st.HiddenMessage.empty()) {
-      // Under the key's grid, or on a key page of its own when the grid leaves no room.
-      std::vector<std::string> message = WrapText("Hidden message: " + PageText(st.HiddenMessage),
-                                                  plan.page.width - 2 * kMargin, fonts.text);
-      const double needed = static_cast<double>(message.size()) * kListSize * 1.25;
-      PlannedPage& key = plan.pages.back();
-      const double under = plan.grid.top + (key.last_row - key.first_row + 1) * plan.grid.cell + kListGap;
-      if (under + needed <= plan.page.height - kMargin) {
-        key.message = std::move(message);
-        key.message_top = under;
-      } else {
-        PlannedPage page;
-        page.kind = PageKind::Key;
-        page.title = continued("SOLUTION: " + name);
-        page.message = std::move(message);
-        page.message_top = plan.grid.top;
-        plan.pages.push_back(page);
-      }
-    }
+// The key's grid, and under it the hidden message, or on a key page of its own when the
+// grid leaves no room.
+void AddKey(const PuzzleState& st, PagePlan& plan, int rows, const std::string& title,
+            const PageFonts& fonts) {
+  const std::string key_title = "SOLUTION: " + title;
+  AddGrid(plan, rows, PageKind::Key, key_title);
+  if (st.HiddenMessage.empty()) return;
+  const double size = plan.sizes.text;
+  std::vector<std::string> message = WrapText("Hidden message: " + PageText(st.HiddenMessage),
+                                              plan.page.width - 2 * kMargin, fonts.text, size);
+  const double needed = static_cast<double>(message.size()) * size * 1.25;
+  PlannedPage& key = plan.pages.back();
+  const double under = plan.grid.top + (key.last_row - key.first_row + 1) * plan.grid.cell + kListGap;
+  if (under + needed <= plan.page.height - kMargin) {
+    key.message = std::move(message);
+    key.message_top = under;
+    return;
   }
+  PlannedPage page;
+  page.kind = PageKind::Key;
+  page.title = Continued(key_title);
+  page.message = std::move(message);
+  page.message_top = plan.grid.top;
+  plan.pages.push_back(page);
+}
+
+}  // namespace
+
+PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::string& error) {
+  PagePlan plan;
+  const PageFonts& fonts = Fonts();
+  if (!fonts.error.empty()) {
+    error = fonts.error;
+    return plan;
+  }
+  plan.page = PageSizeOf(options);
+  plan.sizes = TextSizesFor(options);
+  plan.key_style = options.key_style;
+  plan.grey = options.grey;
+  plan.lowercase = options.lowercase || st.LowerCase == 1;
+  const int rows = std::clamp(st.GridRows, 1, kMaxRow);
+  plan.grid = LayoutGrid(st.GridCols, rows, options);
+  const double width = plan.page.width - 2 * kMargin;
+  if (options.large_print) {
+    const int fit = static_cast<int>(std::floor(width / kLargeCell + 1e-9));
+    if (st.GridCols > fit) {
+      error = "the grid has " + std::to_string(st.GridCols) + " columns, and at large print " +
+              std::to_string(fit) + " fit across this paper";
+      return plan;
+    }
+    plan.list = LayoutLargeList(st, plan.page, fonts.text, plan.lowercase, error);
+    if (!error.empty()) return plan;
+  } else {
+    plan.list = LayoutList(st, plan.page, fonts.text, plan.lowercase);
+  }
+  const std::string title = PageTitle(st, options);
+
+  if (options.puzzle) {
+    AddGrid(plan, rows, PageKind::Puzzle, title);
+    if (options.header) {
+      // Between the title and the grid of the first page; the key has none.
+      PlannedPage& first = plan.pages.front();
+      first.header.emplace_back(kNameLine);
+      const std::string sentence = options.instructions.empty() ? Instructions(st) : options.instructions;
+      std::vector<std::string> lines = WrapText(sentence, width, fonts.text, plan.sizes.text);
+      if (lines.size() > 2) lines.resize(2);  // the room the grid leaves for them
+      for (std::string& line : lines) first.header.push_back(std::move(line));
+      first.header_top = kMargin + plan.sizes.title + 0.5 * plan.sizes.text;
+    }
+    AddList(st, plan, title, options.large_print);
+  }
+  if (options.solution) AddKey(st, plan, rows, title, fonts);
   const std::vector<PlannedPage> one = plan.pages;
   for (int copy = 2; copy <= options.copies; ++copy)
     plan.pages.insert(plan.pages.end(), one.begin(), one.end());
@@ -216,6 +314,21 @@ std::string PageText(const std::string& text) {
     if (c < 32 || c > 126) c = '?';
   }
   return out;
+}
+
+std::string PageText(const std::string& text, bool lowercase) {
+  std::string out = PageText(text);
+  if (lowercase) {
+    for (char& c : out)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+std::string PageTitle(const PuzzleState& st, const PageOptions& options) {
+  if (!options.title.empty()) return options.title;
+  if (!st.PuzzleTitle.empty()) return st.PuzzleTitle;
+  return PageText(st.PuzzleName);
 }
 
 }  // namespace gq::render

@@ -10,10 +10,27 @@ struct PuzzleState;
 
 enum class Paper { A4, Letter };
 
+// How the answer key shows the words: rings around them, or their letters alone.
+enum class KeyStyle { Outline, Letters };
+
+// Everything about the drawn pages that is not the puzzle itself; a command, the page
+// print file and a book each fill one in.
 struct PageOptions {
   bool solution = false;  // add the answer key after the puzzle
   Paper paper = Paper::A4;
   int copies = 1;  // the whole set of pages, this many times over
+  // A page of this size in points instead of the paper's, when both are above 0 (the
+  // pages of a book, whose trim size is none of the papers).
+  double width = 0;
+  double height = 0;
+  bool puzzle = true;          // the hand-out pages; false with `solution` gives the key alone
+  std::string title{};         // UTF-8; empty: the puzzle's own title, else its name
+  bool header = false;         // the name and date line and the instructions on the hand-out
+  std::string instructions{};  // instead of the sentence made from the words, when not empty
+  KeyStyle key_style = KeyStyle::Outline;
+  bool large_print = false;  // 18 pt letters and words, 12 mm cells, 24 pt titles
+  bool grey = false;         // the key's outlines in greys and two line weights
+  bool lowercase = false;    // grid, word list and key in small letters
 };
 
 namespace render {
@@ -31,6 +48,11 @@ inline constexpr double kListSize = 11;
 inline constexpr double kListMinSize = 6;
 inline constexpr double kListCloseSize = 9;  // the smallest a list is set to stay on one page
 inline constexpr double kListColumnGap = 6 * kPointsPerMm;
+// Large print: the usual threshold for letters, and cells a finger can follow.
+inline constexpr double kLargeCell = 12 * kPointsPerMm;
+inline constexpr double kLargeTextSize = 18;
+inline constexpr double kLargeTitleSize = 24;
+inline constexpr double kHeaderSize = 11;  // the name line and the instructions
 
 struct PageSize {
   double width = 0;  // points
@@ -51,6 +73,21 @@ struct GridLayout {
   double CentreY(int row) const { return top + ((row - 1) % rows_per_page + 0.5) * cell; }
 };
 GridLayout LayoutGrid(int cols, int rows, Paper paper);
+GridLayout LayoutGrid(int cols, int rows, const PageSize& page);
+// The same for pages drawn with `options`: below the header when there is one, and at the
+// large print size (cells of kLargeCell whatever the grid; a grid too wide for them is
+// refused by PlanPages).
+GridLayout LayoutGrid(int cols, int rows, const PageOptions& options);
+GridLayout LayoutGridOn(int cols, int rows, const PageSize& page, const PageOptions& options);
+// The page of `options`: its own size when it has one, else its paper's.
+PageSize PageSizeOf(const PageOptions& options);
+
+// The sizes of a page's texts: its title, and the header and message lines.
+struct TextSizes {
+  double title = kTitleSize;
+  double text = kHeaderSize;
+};
+TextSizes TextSizesFor(const PageOptions& options);
 
 enum class PageKind { Puzzle, Key };
 
@@ -65,6 +102,9 @@ struct PlannedPage {
   // The answer key's "Hidden message: ..." lines, from `message_top` on.
   std::vector<std::string> message;
   double message_top = 0;
+  // The hand-out's header: the name and date line, then the instructions' lines.
+  std::vector<std::string> header;
+  double header_top = 0;
 };
 
 struct ListLayout {
@@ -79,17 +119,30 @@ struct PagePlan {
   PageSize page;
   GridLayout grid;
   ListLayout list;
+  TextSizes sizes;
   std::vector<PlannedPage> pages;
+  KeyStyle key_style = KeyStyle::Outline;
+  bool grey = false;
+  bool lowercase = false;
 };
+
+// The name line of a hand-out, for the pupil to fill in.
+inline constexpr const char* kNameLine = "Name: ____________  Date: ________";
 
 // The puzzle's pages (grid, then the word list below it or on the pages after it) and,
 // when asked for, the answer key's (the grid again, and under it the hidden message when
-// the puzzle has one, or on a page of its own when there is no room), `copies` times over. Needs the fonts
-// for the list's measures; empty `pages` and `error` set when they are missing.
+// the puzzle has one, or on a page of its own when there is no room), `copies` times over.
+// Needs the fonts for the list's measures; empty `pages` and `error` set when they are
+// missing, or when a large print grid or word is too wide for the paper.
 PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::string& error);
 
 // The puzzle's texts as the pages show them: printable ASCII, anything else as "?".
 std::string PageText(const std::string& text);
+// The same in small letters when the pages are drawn that way.
+std::string PageText(const std::string& text, bool lowercase);
+
+// The title the pages carry: the options' title, else the puzzle's own, else its name.
+std::string PageTitle(const PuzzleState& st, const PageOptions& options);
 
 }  // namespace render
 }  // namespace gq

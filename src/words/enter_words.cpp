@@ -148,6 +148,9 @@ void EnterWords(App& app) {
   st.WordCount = words + 1;  // the generator takes the one off
   // A new puzzle hides the message waiting for it, or none; once made, it has used it up.
   st.HiddenMessage = app.NextMessage;
+  // The title and the small letters belong to the puzzle that was loaded, not to this one.
+  st.PuzzleTitle.clear();
+  st.LowerCase = 0;
   MakePuzzle(app);
   if (st.PuzzleRefused == 0) app.NextMessage.clear();
 }

@@ -88,6 +88,33 @@ TEST_P(ShippedPageFile, EveryPageCanBeReachedForwardAndBack) {
   EXPECT_TRUE(t.keys.Finished());
 }
 
+// Every page stands where the first pages stand: row 1 empty, the title on row 2
+// underlined on row 3, and row 23 left empty above the prompt on row 24, so a page
+// added later neither starts higher nor runs into the prompt.
+TEST_P(ShippedPageFile, EveryPageKeepsTheLayoutOfTheFirst) {
+  int pages = CheckRecords(test::BuiltPagesDir() / GetParam());
+  ASSERT_GT(pages, 0);
+  TestApp t;
+  int page = 0;
+  auto check = [&](const ScreenBuffer& s) {
+    ++page;
+    SCOPED_TRACE("page " + std::to_string(page));
+    EXPECT_EQ(Trimmed(s.RowText(1)), "") << "the first row is not empty";
+    const std::string title = s.RowText(2);
+    const std::size_t start = title.find_first_not_of(' ');
+    ASSERT_NE(start, std::string::npos) << "no title on row 2";
+    const std::size_t length = Trimmed(title).size() - start;
+    EXPECT_EQ(s.RowText(3), std::string(start, ' ') + std::string(length, '-') +
+                                std::string(title.size() - start - length, ' '))
+        << "row 3 does not underline the title";
+    EXPECT_EQ(Trimmed(s.RowText(23)), "") << "row 23, above the prompt, holds text";
+  };
+  for (int i = 1; i < pages; ++i) t.keys.Then(check).Press(key::PgDn);
+  t.keys.Then(check).Press("E");
+  ShowTextPages(t.app, GetParam());
+  EXPECT_EQ(page, pages);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, ShippedPageFile,
                          ::testing::Values("sharnote.dat", "wsfeatrs.dat", "tips.dat"), [](const auto& info) {
                            std::string name = info.param;

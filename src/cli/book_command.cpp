@@ -1,0 +1,366 @@
+// `gridquill book`: many lists and puzzle files into one print-ready PDF book, the
+// answer keys at the back.
+#include "cli/book_command.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+
+#include "cli/arguments.h"
+#include "cli/book_sources.h"
+#include "cli/cli_app.h"
+#include "cli/commands.h"
+#include "cli/generation_problem.h"
+#include "cli/report.h"
+#include "cli/usage.h"
+#include "cli/word_file.h"
+#include "core/state.h"
+#include "files/puz_writer.h"
+#include "generator/make_puzzle.h"
+#include "render/book_layout.h"
+#include "render/book_writer.h"
+
+namespace gq::cli {
+
+namespace {
+
+// Bad lines and refused lists reported in one run; the rest are counted.
+constexpr std::size_t kMaxReported = 20;
+constexpr int kDefaultKeysPerPage = 4;
+constexpr std::array<int, 4> kKeyCounts = {6, 4, 2, 1};
+
+enum BookOption : int {
+  kOptTitle = 512,
+  kOptTrim,
+  kOptBleed,
+  kOptKeysPerPage,
+};
+
+// A puzzle's seed from the book's and its number, mixed so that neighbouring numbers
+// give unrelated seeds; a puzzle added at the end leaves every earlier one as it was.
+std::uint32_t PuzzleSeed(std::uint32_t book, int number) {
+  std::uint64_t z = (std::uint64_t{book} << 32) | static_cast<std::uint32_t>(number);
+  z += 0x9E3779B97F4A7C15ULL;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  z ^= z >> 31;
+  return static_cast<std::uint32_t>(z >> 32);
+}
+
+// "puzzle 37 of 100" on a terminal's stderr, written over in place and cleared at the end.
+class Progress {
+ public:
+  explicit Progress(Io& io) : io_(io) {}
+  ~Progress() { Clear(); }
+  void Show(const std::string& what, std::size_t done, std::size_t of) {
+    if (!io_.stderr_is_terminal) return;
+    const std::string text = "gridquill: " + what + " " + std::to_string(done) + " of " + std::to_string(of);
+    io_.err << '\r' << text << std::string(shown_ > text.size() ? shown_ - text.size() : 0, ' ')
+            << std::flush;
+    shown_ = std::max(shown_, text.size());
+  }
+  void Clear() {
+    if (shown_ == 0) return;
+    io_.err << '\r' << std::string(shown_, ' ') << '\r' << std::flush;
+    shown_ = 0;
+  }
+
+ private:
+  Io& io_;
+  std::size_t shown_ = 0;
+};
+
+// Reports up to kMaxReported problems and counts the rest; true when there were any.
+bool Report(Io& io, const std::vector<std::string>& problems, const std::string& what) {
+  for (std::size_t i = 0; i < problems.size() && i < kMaxReported; ++i) Say(io.err, problems[i]);
+  if (problems.size() > kMaxReported)
+    Say(io.err, std::to_string(problems.size() - kMaxReported) + " more " + what + " not shown");
+  return !problems.empty();
+}
+
+// The puzzle file of an entry, loaded afresh (it was checked when it was read).
+std::unique_ptr<CliApp> Load(const BookEntry& entry, Io& io) {
+  auto cli = MakeCliApp(0, io.work_dir);
+  if (!LoadPuzzleBytes(*cli, entry.bytes, entry.shown).empty()) return nullptr;
+  return cli;
+}
+
+// What the book's layout needs of each puzzle on the pages of one geometry.
+struct PuzzleFacts {
+  int pages = 0;
+  int most_keys = 0;  // the most keys to a page at which its key is legible; 0 for none
+  double letter_at[kKeyCounts.size()] = {};
+};
+
+struct BookPlan {
+  render::BookGeometry geometry;
+  render::BookPages pages;
+  std::vector<int> pages_of_puzzles;
+  int keys_per_page = 0;
+};
+
+std::string Describe(std::size_t index, const BookEntry& entry) {
+  return "puzzle " + std::to_string(index + 1) + " (" + entry.title + ", " + entry.shown + ")";
+}
+
+std::string Points(double size) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", size);
+  return text;
+}
+
+// Lays the book out; the inside margin grows with the page count, and a wider margin can
+// add pages, so the plan is made again until the margin suits the count.
+std::string PlanBook(const BookRequest& request, const std::vector<BookEntry>& entries, Io& io,
+                     BookPlan& plan) {
+  plan.geometry.trim = request.trim;
+  plan.geometry.bleed = request.bleed;
+  plan.geometry.gutter = render::GutterFor(1);
+  for (;;) {
+    const render::Box content = plan.geometry.Content(1);
+    plan.pages_of_puzzles.clear();
+    int keys = request.keys_per_page > 0 ? request.keys_per_page : kDefaultKeysPerPage;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      auto cli = Load(entries[i], io);
+      if (cli == nullptr) return entries[i].shown + ": the puzzle could not be read again";
+      std::string error;
+      const render::PagePlan pages = render::PlanPages(cli->app.st, render::ContentPage(content), error);
+      if (!error.empty()) return error;
+      plan.pages_of_puzzles.push_back(static_cast<int>(pages.pages.size()));
+      int most = 0;
+      double letters = 0;
+      for (const int count : kKeyCounts) {
+        const render::KeyPlan key = render::PlanKey(cli->app.st, "", render::KeySlot(content, count, 0));
+        if (count == keys) letters = key.letter_size;
+        if (key.fits && most == 0) most = count;
+      }
+      if (most == 0)
+        return Describe(i, entries[i]) +
+               ": its grid is too large for an answer key even on a page of its own";
+      if (most < keys) {
+        if (request.keys_per_page > 0)
+          return Describe(i, entries[i]) + ": its answer key at " + std::to_string(keys) +
+                 " to a page would have " + Points(letters) +
+                 " pt letters, under the 6 pt that stay legible; give --keys-per-page " +
+                 std::to_string(most) + " or fewer";
+        keys = most;  // the default gives way
+      }
+    }
+    plan.keys_per_page = keys;
+    plan.pages = render::CountPages(!request.title.empty(), plan.pages_of_puzzles, keys,
+                                    render::ContentsLinesPerPage(content));
+    if (plan.pages.total > request.most_pages)
+      return "the book would have " + std::to_string(plan.pages.total) + " pages; a book takes at most " +
+             std::to_string(request.most_pages);
+    const double gutter = render::GutterFor(std::min(plan.pages.total, render::kMostBookPages));
+    if (gutter <= plan.geometry.gutter) return {};
+    plan.geometry.gutter = gutter;
+  }
+}
+
+}  // namespace
+
+int MakeBook(Io& io, const BookRequest& request) {
+  const auto started = std::chrono::steady_clock::now();
+  Progress progress(io);
+
+  const std::filesystem::path target = Resolve(io, request.output);
+  std::error_code ec;
+  if (std::filesystem::is_directory(target, ec)) {
+    Say(io.err, "cannot write " + request.output + ": it is a directory");
+    return kExitRefused;
+  }
+
+  // Every source is read and every list checked before anything is made.
+  auto scratch = MakeCliApp(0, io.work_dir);
+  BookSources sources = ReadBookSources(request.sources, io, *scratch);
+  scratch.reset();
+  if (Report(io, sources.problems, "problems")) return kExitRefused;
+  std::vector<BookEntry>& entries = sources.entries;
+  if (entries.empty()) {
+    Say(io.err, "book: the sources hold no puzzle");
+    return kExitRefused;
+  }
+
+  // Each list made into its puzzle, kept as the puzzle file's bytes until it is drawn.
+  const std::uint32_t book_seed = request.seed.value_or(TimeOfDaySeed());
+  std::vector<std::string> refusals;
+  std::vector<std::string> warnings;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    BookEntry& entry = entries[i];
+    progress.Show("puzzle", i + 1, entries.size());
+    if (entry.made) continue;
+    auto cli = MakeCliApp(PuzzleSeed(book_seed, static_cast<int>(i + 1)), io.work_dir);
+    PuzzleState& st = cli->app.st;
+    ReadWordFile(entry.bytes, st);
+    st.PuzzleName = "PUZZLE";  // the book titles its pages; the name is never shown
+    cli->app.Directions = request.directions;
+    GenerationReport report;
+    MakePuzzle(cli->app, &report);
+    if (std::string problem = RefusalProblem(*cli, report); !problem.empty()) {
+      refusals.push_back(Describe(i, entry) + ": " + problem);
+      continue;
+    }
+    if (std::string warning = FixedOnlyWarning(report); !warning.empty())
+      warnings.push_back(Describe(i, entry) + ": " + warning);
+    entry.bytes = WritePuzzleFile(st);
+    entry.made = true;
+  }
+  progress.Clear();
+  if (Report(io, refusals, "refused lists")) return kExitRefused;
+  for (const std::string& warning : warnings) Say(io.err, warning);
+
+  BookPlan plan;
+  if (std::string problem = PlanBook(request, entries, io, plan); !problem.empty()) {
+    Say(io.err, problem);
+    return kExitRefused;
+  }
+  const render::BookPages& pages = plan.pages;
+  if (pages.total < render::kFewestBookPages)
+    Say(io.err, "warning: the book has " + std::to_string(pages.total) +
+                    " pages; a printed book usually needs at least " +
+                    std::to_string(render::kFewestBookPages));
+
+  render::BookInfo info;
+  info.title = request.title.empty() ? "Word searches" : request.title;
+  info.keywords = "word search, seed " + std::to_string(book_seed);
+  render::BookWriter writer(plan.geometry, pages, info);
+  auto fail = [&](const std::string& reason) {
+    progress.Clear();
+    Say(io.err, "cannot write " + request.output + ": " + reason);
+    return kExitRefused;
+  };
+  if (std::string error = writer.Open(target); !error.empty()) return fail(error);
+  if (!request.title.empty()) writer.TitlePage(request.title, static_cast<int>(entries.size()));
+  std::vector<render::ContentsLine> contents;
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    contents.push_back({static_cast<int>(i + 1), entries[i].title, pages.Number(pages.puzzle_first[i])});
+  contents.push_back({0, "Solutions", pages.Number(pages.solutions_first)});
+  writer.Contents(contents);
+  for (std::size_t i = 0; i < entries.size() && !writer.Failed(); ++i) {
+    progress.Show("page", static_cast<std::size_t>(writer.PagesDrawn() + 1),
+                  static_cast<std::size_t>(pages.total));
+    auto cli = Load(entries[i], io);
+    if (cli == nullptr ||
+        !writer.Puzzle(cli->app.st, static_cast<int>(i + 1), entries[i].title, plan.pages_of_puzzles[i]))
+      return fail("puzzle " + std::to_string(i + 1) + " could not be laid out again");
+  }
+  const std::size_t per_page = static_cast<std::size_t>(plan.keys_per_page);
+  for (std::size_t first = 0; first < entries.size() && !writer.Failed(); first += per_page) {
+    progress.Show("page", static_cast<std::size_t>(writer.PagesDrawn() + 1),
+                  static_cast<std::size_t>(pages.total));
+    std::vector<std::unique_ptr<CliApp>> loaded;
+    std::vector<render::KeyItem> keys;
+    for (std::size_t i = first; i < std::min(entries.size(), first + per_page); ++i) {
+      loaded.push_back(Load(entries[i], io));
+      if (loaded.back() == nullptr)
+        return fail("puzzle " + std::to_string(i + 1) + " could not be read again");
+      keys.push_back(
+          {&loaded.back()->app.st, render::PuzzleHeading(static_cast<int>(i + 1), entries[i].title)});
+    }
+    writer.Keys(keys, plan.keys_per_page);
+  }
+  if (std::string error = writer.Finish(); !error.empty()) return fail(error);
+  progress.Clear();
+  if (request.verbose) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f", seconds);
+    Say(io.err, "made " + request.output + ": " + Counted(static_cast<int>(entries.size()), "puzzle") + ", " +
+                    Counted(pages.total, "page") + " in " + time + " s (seed " + std::to_string(book_seed) +
+                    ")");
+  }
+  return kExitDone;
+}
+
+namespace {
+
+bool EndsWithPdf(const std::string& name) {
+  if (name.size() <= 4) return false;
+  std::string ending = name.substr(name.size() - 4);
+  for (char& c : ending) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return ending == ".pdf";
+}
+
+}  // namespace
+
+int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
+  static constexpr std::array<OptionDef, 9> kOptions = {{
+      {"output", 'o', true, kOptOutput},
+      {"title", 0, true, kOptTitle},
+      {"trim", 0, true, kOptTrim},
+      {"bleed", 0, false, kOptBleed},
+      {"keys-per-page", 0, true, kOptKeysPerPage},
+      {"seed", 0, true, kOptSeed},
+      {"directions", 0, true, kOptDirections},
+      {"verbose", 'v', false, kOptVerbose},
+      {"help", 'h', false, kOptHelp},
+  }};
+  Io& io = ctx.io;
+  ParsedArguments parsed;
+  if (std::string error = ParseArguments(args, kOptions, /*stop_at_operand=*/false, parsed); !error.empty())
+    return UsageError(io.err, "book: " + error);
+  BookRequest request;
+  request.seed = ctx.globals.seed;
+  request.directions = ctx.globals.directions;
+  for (const auto& [id, value] : parsed.options) {
+    switch (id) {
+      case kOptHelp:
+        io.out << HelpText();
+        return kExitDone;
+      case kOptOutput:
+        if (!EndsWithPdf(value))
+          return UsageError(io.err, "book: a book is a PDF: '" + value + "' must end in .pdf");
+        request.output = value;
+        break;
+      case kOptTitle:
+        if (std::string problem = TitleProblem(value); !problem.empty() || value.empty())
+          return UsageError(io.err,
+                            "book: option '--title': " + (value.empty() ? "the title is empty" : problem));
+        request.title = value;
+        break;
+      case kOptTrim: {
+        const std::optional<render::PageSize> trim = render::TrimSize(value);
+        if (!trim)
+          return UsageError(io.err, "book: option '--trim' needs " + std::string(render::TrimNames()) +
+                                        ", not '" + value + "'");
+        request.trim = *trim;
+        break;
+      }
+      case kOptBleed:
+        request.bleed = true;
+        break;
+      case kOptKeysPerPage: {
+        const std::optional<std::uint32_t> n = ParseSeed(value);
+        if (!n || !render::KeysPerPageTaken(static_cast<int>(*n)))
+          return UsageError(io.err, "book: option '--keys-per-page' needs 1, 2, 4 or 6, not '" + value + "'");
+        request.keys_per_page = static_cast<int>(*n);
+        break;
+      }
+      case kOptSeed:
+        request.seed = ParseSeed(value);
+        if (!request.seed)
+          return UsageError(
+              io.err, "book: option '--seed' needs a whole number from 0 to 4294967295, not '" + value + "'");
+        break;
+      case kOptDirections:
+        if (std::string error = TakeDirections(value, request.directions); !error.empty())
+          return UsageError(io.err, "book: " + error);
+        break;
+      case kOptVerbose:
+        request.verbose = true;
+        break;
+    }
+  }
+  request.sources = parsed.operands;
+  if (request.sources.empty()) {
+    if (io.stdin_is_terminal)
+      return UsageError(io.err, "book: no sources given, and standard input is a terminal");
+    request.sources.push_back("-");
+  }
+  return MakeBook(io, request);
+}
+
+}  // namespace gq::cli

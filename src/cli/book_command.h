@@ -1,0 +1,34 @@
+// The book command's request, and the run that makes the book from it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/directions.h"
+#include "render/book_layout.h"
+
+namespace gq::cli {
+
+struct Io;
+
+struct BookRequest {
+  std::string output = "book.pdf";
+  std::string title;  // a title page when not empty
+  render::PageSize trim = *render::TrimSize("letter");
+  bool bleed = false;
+  int keys_per_page = 0;  // 0: as many as the default allows
+  std::optional<std::uint32_t> seed;
+  DirectionSet directions;
+  bool verbose = false;
+  std::vector<std::string> sources;
+  // A book of more pages is refused. The benchmarks lift it to time books of every size.
+  int most_pages = render::kMostBookPages;
+};
+
+// Reads and checks the sources, makes the puzzles and writes the book, reporting on
+// io.err; returns the exit status.
+int MakeBook(Io& io, const BookRequest& request);
+
+}  // namespace gq::cli

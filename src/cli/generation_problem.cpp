@@ -1,0 +1,38 @@
+// The generator's refusals and warnings as the commands report them.
+#include "cli/generation_problem.h"
+
+#include "cli/cli_app.h"
+
+namespace gq::cli {
+
+namespace {
+
+// The generator's refusal, in the words of its screen: the first line of the message.
+std::string RefusalText(const CliApp& cli) {
+  std::string line = cli.con.Screen().RowText(12);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  while (!line.empty() && line.front() == ' ') line.erase(0, 1);
+  return line;
+}
+
+}  // namespace
+
+std::string Counted(int n, const std::string& what) {
+  return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+}
+
+std::string RefusalProblem(const CliApp& cli, const GenerationReport& report) {
+  if (report.refused == Refusal::kMessage)
+    return "the message has " + Counted(report.MessageLetters, "letter") + " but the grid leaves " +
+           Counted(report.FreeCells, "cell") + " free";
+  if (cli.app.st.PuzzleRefused == 1) return RefusalText(cli) + " (the grid would need 100 rows or more)";
+  return {};
+}
+
+std::string FixedOnlyWarning(const GenerationReport& report) {
+  if (report.Fill.fixed_only == 0) return {};
+  return "warning: the message letters spell a listed word again (" +
+         Counted(report.Fill.fixed_only, "time") + "), which no fill letter can break";
+}
+
+}  // namespace gq::cli

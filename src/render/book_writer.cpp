@@ -1,0 +1,218 @@
+// Drawing a book's pages on one cairo PDF surface that writes as it goes.
+#include "render/book_writer.h"
+
+#include <cairo-pdf.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/state.h"
+#include "render/page_draw.h"
+#include "render/page_fonts.h"
+#include "render/placed_words.h"
+#include "render/source_date.h"
+
+namespace gq::render {
+namespace {
+
+constexpr double kBookTitleSize = 28;
+constexpr double kBookSubtitleSize = 14;
+
+double Advance(cairo_t* cr, const std::string& text) {
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text.c_str(), &e);
+  return e.x_advance;
+}
+
+// One line at `size` in `face`, made smaller when it is wider than `width`.
+void ShowCentred(cairo_t* cr, cairo_font_face_t* face, double size, const std::string& text, const Box& box,
+                 double baseline) {
+  UseFace(cr, face, size);
+  const double wide = Advance(cr, text);
+  if (wide > box.width) UseFace(cr, face, size * box.width / wide);
+  cairo_move_to(cr, box.left + (box.width - std::min(wide, box.width)) / 2, baseline);
+  cairo_show_text(cr, text.c_str());
+}
+
+// `text` cut to end in "..." where it would run past `width`.
+std::string Fitted(cairo_t* cr, std::string text, double width) {
+  if (Advance(cr, text) <= width) return text;
+  while (!text.empty() && Advance(cr, text + "...") > width) text.pop_back();
+  return text + "...";
+}
+
+void Heading(cairo_t* cr, const Box& content, const std::string& text) {
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  UseFace(cr, Fonts().title, kTitleSize);
+  cairo_move_to(cr, content.left, content.top + kTitleSize);
+  cairo_show_text(cr, text.c_str());
+}
+
+}  // namespace
+
+std::string PuzzleHeading(int number, const std::string& title) {
+  return "Puzzle " + std::to_string(number) + ": " + PageText(title);
+}
+
+BookWriter::BookWriter(const BookGeometry& geometry, const BookPages& pages, const BookInfo& info)
+    : geometry_(geometry), pages_(pages), info_(info) {}
+
+BookWriter::~BookWriter() {
+  if (surface_ != nullptr) cairo_surface_destroy(surface_);
+}
+
+cairo_status_t BookWriter::Write(void* closure, const unsigned char* data, unsigned int length) {
+  auto* self = static_cast<BookWriter*>(closure);
+  const int error = self->file_.Write(std::string_view(reinterpret_cast<const char*>(data), length));
+  if (error == 0) return CAIRO_STATUS_SUCCESS;
+  if (self->write_error_ == 0) self->write_error_ = error;
+  return CAIRO_STATUS_WRITE_ERROR;
+}
+
+std::string BookWriter::Open(const std::filesystem::path& target) {
+  target_ = target;
+  if (!Fonts().error.empty()) return Fonts().error;
+  if (const int error = file_.Open(target); error != 0)
+    return "cannot write " + target.string() + ": " + std::strerror(error);
+  const PageSize sheet = geometry_.Sheet();
+  surface_ = cairo_pdf_surface_create_for_stream(Write, this, sheet.width, sheet.height);
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, PageText(info_.title).c_str());
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "gridquill 1.0");
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_KEYWORDS, info_.keywords.c_str());
+  const std::string date = SourceDate();
+  if (!date.empty()) cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
+  return {};
+}
+
+bool BookWriter::Failed() const {
+  return surface_ == nullptr || write_error_ != 0 || cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS;
+}
+
+cairo_t* BookWriter::BeginPage() {
+  cairo_t* cr = cairo_create(surface_);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  return cr;
+}
+
+void BookWriter::EndPage(cairo_t* cr) {
+  if (const int number = pages_.Number(page_); number > 0) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    UseFace(cr, Fonts().text, kFooterSize);
+    const std::string text = std::to_string(number);
+    const double outside = geometry_.FooterOutside(page_);
+    const double x = BookGeometry::RightHand(page_) ? outside - Advance(cr, text) : outside;
+    cairo_move_to(cr, x, geometry_.FooterBaseline());
+    cairo_show_text(cr, text.c_str());
+  }
+  cairo_destroy(cr);
+  cairo_surface_show_page(surface_);
+  ++page_;
+}
+
+void BookWriter::Outline(const std::string& text, int page) {
+  const std::string link = "page=" + std::to_string(page);
+  cairo_pdf_surface_add_outline(surface_, CAIRO_PDF_OUTLINE_ROOT, text.c_str(), link.c_str(),
+                                static_cast<cairo_pdf_outline_flags_t>(0));
+}
+
+void BookWriter::TitlePage(const std::string& title, int puzzles) {
+  if (Failed()) return;
+  cairo_t* cr = BeginPage();
+  const Box content = geometry_.Content(page_);
+  const double middle = content.top + content.height / 3;
+  ShowCentred(cr, Fonts().title, kBookTitleSize, PageText(title), content, middle);
+  const std::string line = std::to_string(puzzles) + (puzzles == 1 ? " word search" : " word searches") +
+                           ", solutions at the back";
+  ShowCentred(cr, Fonts().text, kBookSubtitleSize, line, content, middle + 2.5 * kBookSubtitleSize);
+  EndPage(cr);
+}
+
+void BookWriter::Contents(const std::vector<ContentsLine>& lines) {
+  const int per_page = ContentsLinesPerPage(geometry_.Content(page_));
+  for (size_t first = 0; first < lines.size() || first == 0; first += static_cast<size_t>(per_page)) {
+    if (Failed()) return;
+    cairo_t* cr = BeginPage();
+    const Box content = geometry_.Content(page_);
+    if (first == 0) Outline("Contents", page_);
+    Heading(cr, content, first == 0 ? "Contents" : "Contents (continued)");
+    UseFace(cr, Fonts().text, kContentsSize);
+    const size_t last = std::min(lines.size(), first + static_cast<size_t>(per_page));
+    for (size_t i = first; i < last; ++i) {
+      const ContentsLine& line = lines[i];
+      const double y =
+          content.top + kHeadingHeight + static_cast<double>(i - first) * kContentsLine + kContentsSize;
+      const std::string page = std::to_string(line.page);
+      const double page_width = Advance(cr, page);
+      const std::string text =
+          line.number > 0 ? PuzzleHeading(line.number, line.title) : PageText(line.title);
+      cairo_move_to(cr, content.left, y);
+      cairo_show_text(cr, Fitted(cr, text, content.width - page_width - 3 * kContentsSize).c_str());
+      cairo_move_to(cr, content.left + content.width - page_width, y);
+      cairo_show_text(cr, page.c_str());
+    }
+    EndPage(cr);
+    if (lines.empty()) break;
+  }
+  while (page_ <= pages_.front && !Failed()) EndPage(BeginPage());
+}
+
+bool BookWriter::Puzzle(const PuzzleState& st, int number, const std::string& title, int pages) {
+  if (Failed()) return true;
+  std::string error;
+  PagePlan plan = PlanPages(st, ContentPage(geometry_.Content(page_)), error);
+  if (!error.empty() || static_cast<int>(plan.pages.size()) != pages) return false;
+  // The pages are titled by the puzzle's name, and "(continued)" after it.
+  const std::string name = PageText(st.PuzzleName);
+  const std::string heading = PuzzleHeading(number, title);
+  for (PlannedPage& page : plan.pages) {
+    if (page.title.starts_with(name)) page.title.replace(0, name.size(), heading);
+  }
+  Outline(heading, page_);
+  for (const PlannedPage& page : plan.pages) {
+    if (Failed()) return true;
+    cairo_t* cr = BeginPage();
+    const Box content = geometry_.Content(page_);
+    cairo_save(cr);
+    cairo_translate(cr, ContentShiftX(content), ContentShiftY(content));
+    DrawPage(cr, st, plan, page, {});
+    cairo_restore(cr);
+    EndPage(cr);
+  }
+  return true;
+}
+
+void BookWriter::Keys(const std::vector<KeyItem>& keys, int keys_per_page) {
+  if (Failed()) return;
+  if (page_ == pages_.solutions_first) Outline("Solutions", page_);
+  cairo_t* cr = BeginPage();
+  const Box content = geometry_.Content(page_);
+  Heading(cr, content, "Solutions");
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const Box slot = KeySlot(content, keys_per_page, static_cast<int>(i));
+    const KeyPlan key = PlanKey(*keys[i].puzzle, keys[i].title, slot);
+    cairo_save(cr);
+    cairo_rectangle(cr, slot.left, slot.top, slot.width, slot.height);
+    cairo_clip(cr);
+    cairo_translate(cr, ContentShiftX(slot), ContentShiftY(slot));
+    DrawPage(cr, *keys[i].puzzle, key.plan, key.page, PlacedWords(*keys[i].puzzle));
+    cairo_restore(cr);
+  }
+  EndPage(cr);
+}
+
+std::string BookWriter::Finish() {
+  if (surface_ == nullptr) return "the book was not begun";
+  cairo_surface_finish(surface_);
+  const cairo_status_t status = cairo_surface_status(surface_);
+  cairo_surface_destroy(surface_);
+  surface_ = nullptr;
+  auto reason = [&](int error) { return "cannot write " + target_.string() + ": " + std::strerror(error); };
+  if (write_error_ != 0) return reason(write_error_);
+  if (status != CAIRO_STATUS_SUCCESS) return std::string("cairo: ") + cairo_status_to_string(status);
+  if (const int error = file_.Commit(); error != 0) return reason(error);
+  return {};
+}
+
+}  // namespace gq::render

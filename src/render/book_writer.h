@@ -1,0 +1,83 @@
+// A book drawn into one PDF page by page, straight to a temporary file beside its
+// target: the title page, the contents, each puzzle, the answer keys a few to a page.
+#pragma once
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "render/book_layout.h"
+#include "render/temp_page_file.h"
+
+namespace gq {
+struct PuzzleState;
+}
+
+namespace gq::render {
+
+struct BookInfo {
+  std::string title;     // the PDF's title
+  std::string keywords;  // the PDF's keywords: the seed, so that the book can be made again
+};
+
+struct ContentsLine {
+  int number = 0;  // the puzzle's; 0 for the solutions
+  std::string title;
+  int page = 0;  // as printed on the page
+};
+
+// One key of a solutions page.
+struct KeyItem {
+  const PuzzleState* puzzle = nullptr;
+  std::string title;
+};
+
+// The parts are drawn in the book's order, each on the pages `pages` gives it; every
+// page but the title and contents pages gets its number in the outside corner, and the
+// contents, each puzzle and the solutions get a bookmark. A failure of the file stops
+// the drawing: the calls after it do nothing and Finish reports it, leaving no file.
+class BookWriter {
+ public:
+  BookWriter(const BookGeometry& geometry, const BookPages& pages, const BookInfo& info);
+  ~BookWriter();
+  BookWriter(const BookWriter&) = delete;
+  BookWriter& operator=(const BookWriter&) = delete;
+
+  // Makes the temporary file; the error text, or empty.
+  std::string Open(const std::filesystem::path& target);
+  void TitlePage(const std::string& title, int puzzles);
+  // The contents pages, and the blank page that makes the front an even count.
+  void Contents(const std::vector<ContentsLine>& lines);
+  // A puzzle's pages, titled "Puzzle N: TITLE"; false when they are not the `pages`
+  // planned for it (the book's page numbers would be wrong).
+  bool Puzzle(const PuzzleState& st, int number, const std::string& title, int pages);
+  // One solutions page.
+  void Keys(const std::vector<KeyItem>& keys, int keys_per_page);
+  // Finishes the PDF and puts it in place of the target; the error text, or empty.
+  std::string Finish();
+
+  int PagesDrawn() const { return page_ - 1; }
+  bool Failed() const;
+
+ private:
+  cairo_t* BeginPage();
+  void EndPage(cairo_t* cr);
+  void Outline(const std::string& text, int page);
+
+  BookGeometry geometry_;
+  BookPages pages_;
+  BookInfo info_;
+  TempPageFile file_;
+  std::filesystem::path target_;
+  cairo_surface_t* surface_ = nullptr;
+  int page_ = 1;  // the page being drawn
+  int write_error_ = 0;
+  static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length);
+};
+
+// The puzzle's heading on its pages and its key: "Puzzle 7: Birds of Prey".
+std::string PuzzleHeading(int number, const std::string& title);
+
+}  // namespace gq::render

@@ -1,0 +1,73 @@
+// Reading the ways of the placed words off the grid for the instructions sentence.
+#include "render/instructions.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "core/clean_word.h"
+#include "core/state.h"
+#include "render/placed_words.h"
+
+namespace gq::render {
+namespace {
+
+// The letters from the word's first cell to its last, as the puzzle lines hold them
+// (letter of column x at 3x - 2), so that a 26th column is read too.
+std::string Spelled(const PuzzleState& st, const PlacedWord& w) {
+  const int steps = std::max(std::abs(w.end_col - w.start_col), std::abs(w.end_row - w.start_row));
+  const int dc = (w.end_col > w.start_col) - (w.end_col < w.start_col);
+  const int dr = (w.end_row > w.start_row) - (w.end_row < w.start_row);
+  std::string letters;
+  for (int k = 0; k <= steps; ++k) {
+    const int col = w.start_col + k * dc, row = w.start_row + k * dr;
+    if (row < 0 || row > kMaxRow) return {};
+    const std::string& line = st.PuzzleLines[static_cast<size_t>(row)];
+    const size_t at = static_cast<size_t>(3 * (col - 1));
+    letters += at < line.size() ? line[at] : ' ';
+  }
+  return letters;
+}
+
+std::string JoinedWithAnd(const std::vector<std::string>& parts) {
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
+    text += parts[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string Instructions(const PuzzleState& st) {
+  const int count = std::clamp(st.WordCount, 0, kMaxWords);
+  std::string text = count == 1 ? "Find the word." : "Find the " + std::to_string(count) + " words.";
+  // The words as they read (the grid words are stored reversed when they read backwards).
+  std::set<std::string> forwards;
+  for (int i = 1; i <= count; ++i) forwards.insert(GridForm(st.WordList[static_cast<size_t>(i)]));
+  bool across = false, down = false, diagonal = false, ahead = false, back = false;
+  for (const PlacedWord& w : PlacedWords(st)) {
+    across |= w.direction == 0;
+    down |= w.direction == 1;
+    diagonal |= w.direction >= 2;
+    const std::string letters = Spelled(st, w);
+    // Read from its first cell, a word that reads backwards is its reverse; one that reads
+    // the same both ways (or is listed both ways) is taken as forwards.
+    std::string reversed(letters.rbegin(), letters.rend());
+    if (forwards.count(letters) != 0 || forwards.count(reversed) == 0)
+      ahead = true;
+    else
+      back = true;
+  }
+  std::vector<std::string> ways;
+  if (across) ways.emplace_back("across");
+  if (down) ways.emplace_back("down");
+  if (diagonal) ways.emplace_back("diagonally");
+  if (ways.empty()) return text;
+  text += " They read " + JoinedWithAnd(ways);
+  if (back) text += ahead ? ", forwards and backwards" : ", backwards";
+  return text + ".";
+}
+
+}  // namespace gq::render
