@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
   if (const char* columns = std::getenv("COLUMNS")) io.columns = columns;
   io.terminal_width = gq::cli::TerminalWidth();
   io.highlight = gq::cli::TerminalHighlight;
+  if (const char* no_color = std::getenv("NO_COLOR")) io.no_color = *no_color != '\0';
   if (const char* papersize = std::getenv("PAPERSIZE")) io.paper_sources.papersize = papersize;
   io.paper_sources.papersize_file = "/etc/papersize";
   io.paper_sources.locale = gq::cli::SystemLocalePaper;

@@ -44,7 +44,9 @@ std::string ParseArguments(const std::vector<std::string>& args, std::span<const
       shorts += def.short_name;
       if (def.takes_value) shorts += ':';
     }
-    longs.push_back({def.long_name, def.takes_value ? required_argument : no_argument, nullptr, def.id});
+    int has_arg = no_argument;
+    if (def.takes_value) has_arg = def.implied_value != nullptr ? optional_argument : required_argument;
+    longs.push_back({def.long_name, has_arg, nullptr, def.id});
   }
   longs.push_back({nullptr, 0, nullptr, 0});
 
@@ -67,7 +69,10 @@ std::string ParseArguments(const std::vector<std::string>& args, std::span<const
     int id = c;
     for (const OptionDef& def : defs)
       if (def.short_name == c) id = def.id;
-    parsed.options.emplace_back(id, optarg != nullptr ? optarg : "");
+    const char* value = optarg;
+    for (const OptionDef& def : defs)
+      if (def.id == id && value == nullptr) value = def.implied_value;
+    parsed.options.emplace_back(id, value != nullptr ? value : "");
   }
   parsed.consumed = static_cast<std::size_t>(optind - 1);
   for (int i = optind; i < argc; ++i) parsed.operands.emplace_back(argv[static_cast<std::size_t>(i)]);

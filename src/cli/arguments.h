@@ -14,6 +14,9 @@ struct OptionDef {
   char short_name;        // 0 when the option has no short form
   bool takes_value;
   int id;
+  // When set, the value may be left out and is then taken as this text; only
+  // "--name=VALUE" gives one then (as GNU's --color[=WHEN]).
+  const char* implied_value = nullptr;
 };
 
 struct ParsedArguments {

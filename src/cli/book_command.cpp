@@ -13,10 +13,12 @@
 #include "cli/cli_app.h"
 #include "cli/commands.h"
 #include "cli/generation_problem.h"
+#include "cli/page_options.h"
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "cli/word_file.h"
 #include "core/state.h"
+#include "core/title_rule.h"
 #include "files/puz_writer.h"
 #include "generator/make_puzzle.h"
 #include "render/book_layout.h"
@@ -117,6 +119,7 @@ std::string PlanBook(const BookRequest& request, const std::vector<BookEntry>& e
                      BookPlan& plan) {
   plan.geometry.trim = request.trim;
   plan.geometry.bleed = request.bleed;
+  plan.geometry.style = request.style;
   plan.geometry.gutter = render::GutterFor(1);
   for (;;) {
     const render::Box content = plan.geometry.Content(1);
@@ -126,13 +129,15 @@ std::string PlanBook(const BookRequest& request, const std::vector<BookEntry>& e
       auto cli = Load(entries[i], io);
       if (cli == nullptr) return entries[i].shown + ": the puzzle could not be read again";
       std::string error;
-      const render::PagePlan pages = render::PlanPages(cli->app.st, render::ContentPage(content), error);
-      if (!error.empty()) return error;
+      const render::PagePlan pages =
+          render::PlanPages(cli->app.st, render::ContentPage(content, request.style), error);
+      if (!error.empty()) return Describe(i, entries[i]) + ": " + error;
       plan.pages_of_puzzles.push_back(static_cast<int>(pages.pages.size()));
       int most = 0;
       double letters = 0;
       for (const int count : kKeyCounts) {
-        const render::KeyPlan key = render::PlanKey(cli->app.st, "", render::KeySlot(content, count, 0));
+        const render::KeyPlan key = render::PlanKey(
+            cli->app.st, "", render::KeySlot(content, request.style, count, 0), request.style);
         if (count == keys) letters = key.letter_size;
         if (key.fits && most == 0) most = count;
       }
@@ -142,15 +147,15 @@ std::string PlanBook(const BookRequest& request, const std::vector<BookEntry>& e
       if (most < keys) {
         if (request.keys_per_page > 0)
           return Describe(i, entries[i]) + ": its answer key at " + std::to_string(keys) +
-                 " to a page would have " + Points(letters) +
-                 " pt letters, under the 6 pt that stay legible; give --keys-per-page " +
-                 std::to_string(most) + " or fewer";
+                 " to a page would have " + Points(letters) + " pt letters, under the " +
+                 Points(render::SmallestKeyLetter(request.style)) +
+                 " pt that stay legible; give --keys-per-page " + std::to_string(most) + " or fewer";
         keys = most;  // the default gives way
       }
     }
     plan.keys_per_page = keys;
     plan.pages = render::CountPages(!request.title.empty(), plan.pages_of_puzzles, keys,
-                                    render::ContentsLinesPerPage(content));
+                                    render::ContentsLinesPerPage(content, request.style));
     if (plan.pages.total > request.most_pages)
       return "the book would have " + std::to_string(plan.pages.total) + " pages; a book takes at most " +
              std::to_string(request.most_pages);
@@ -287,8 +292,11 @@ bool EndsWithPdf(const std::string& name) {
 }  // namespace
 
 int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 9> kOptions = {{
+  static constexpr std::array<OptionDef, 12> kOptions = {{
       {"output", 'o', true, kOptOutput},
+      {"large-print", 0, false, kOptLargePrint},
+      {"grey", 0, false, kOptGrey},
+      {"key-style", 0, true, kOptKeyStyle},
       {"title", 0, true, kOptTitle},
       {"trim", 0, true, kOptTrim},
       {"bleed", 0, false, kOptBleed},
@@ -305,7 +313,14 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   BookRequest request;
   request.seed = ctx.globals.seed;
   request.directions = ctx.globals.directions;
+  DrawnPageRequest style;
   for (const auto& [id, value] : parsed.options) {
+    // The drawn pages' own options, taken as make takes them.
+    std::string error;
+    if (TakePageOption(id, value, style, error)) {
+      if (!error.empty()) return UsageError(io.err, "book: " + error);
+      continue;
+    }
     switch (id) {
       case kOptHelp:
         io.out << HelpText();
@@ -316,9 +331,8 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         request.output = value;
         break;
       case kOptTitle:
-        if (std::string problem = TitleProblem(value); !problem.empty() || value.empty())
-          return UsageError(io.err,
-                            "book: option '--title': " + (value.empty() ? "the title is empty" : problem));
+        if (std::string problem = PageTextProblem(value, kMaxTitleLength); !problem.empty())
+          return UsageError(io.err, "book: option '--title': " + problem);
         request.title = value;
         break;
       case kOptTrim: {
@@ -354,6 +368,9 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         break;
     }
   }
+  request.style.large_print = style.options.large_print;
+  request.style.grey = style.options.grey;
+  request.style.key_style = style.options.key_style;
   request.sources = parsed.operands;
   if (request.sources.empty()) {
     if (io.stdin_is_terminal)

@@ -18,6 +18,7 @@ struct BookRequest {
   std::string title;  // a title page when not empty
   render::PageSize trim = *render::TrimSize("letter");
   bool bleed = false;
+  PageOptions style;      // large print, greys, the keys' style
   int keys_per_page = 0;  // 0: as many as the default allows
   std::optional<std::uint32_t> seed;
   DirectionSet directions;

@@ -11,8 +11,10 @@
 #include "cli/cli_app.h"
 #include "cli/word_file.h"
 #include "core/state.h"
+#include "core/title_rule.h"
 #include "files/disk.h"
 #include "files/puz_limits.h"
+#include "render/page_layout.h"
 
 namespace gq::cli {
 
@@ -102,8 +104,8 @@ class Reader {
       const int heading_line = static_cast<int>(i + 1);
       if (title.empty())
         Problem(shown, heading_line, "a '## ' line needs the puzzle's title after it");
-      else if (std::string problem = TitleProblem(title); !problem.empty())
-        Problem(shown, heading_line, problem);
+      else if (std::string problem = PageTextProblem(title, kMaxTitleLength); !problem.empty())
+        Problem(shown, heading_line, "the title: " + problem);
       List(shown, title, bytes.substr(from, to - from), heading_line + 1, heading_line,
            "the puzzle '" + title + "' has no words");
       i = end;
@@ -130,7 +132,9 @@ class Reader {
       out_.problems.push_back(problem);
       return;
     }
-    out_.entries.push_back({shown, scratch_.app.st.PuzzleName, true, std::move(bytes), 1});
+    const PuzzleState& st = scratch_.app.st;
+    out_.entries.push_back(
+        {shown, st.PuzzleTitle.empty() ? st.PuzzleName : st.PuzzleTitle, true, std::move(bytes), 1});
   }
 
   // A word file: one puzzle, titled by its first "# " line or else the file's name.
@@ -141,10 +145,16 @@ class Reader {
       const std::string_view text = Trimmed(lines[i].text);
       if (!text.starts_with("# ")) continue;
       title = std::string(Trimmed(text.substr(2)));
-      if (std::string problem = TitleProblem(title); !problem.empty())
-        Problem(shown, static_cast<int>(i + 1), problem);
+      if (std::string problem = PageTextProblem(title, kMaxTitleLength); !problem.empty())
+        Problem(shown, static_cast<int>(i + 1), "the title: " + problem);
     }
-    if (title.empty()) title = from_stdin ? "Puzzle" : std::filesystem::path(source).stem().string();
+    if (title.empty() && from_stdin) title = "Puzzle";
+    if (title.empty()) {
+      // A file's name need not be text, nor short: then it is shown as the pages show any text.
+      title = std::filesystem::path(source).stem().string();
+      if (!PageTextProblem(title, kMaxTitleLength).empty())
+        title = render::PageText(title.substr(0, kMaxTitleLength));
+    }
     List(shown, title, bytes, 1, 0, "no words in the list");
   }
 
@@ -171,17 +181,6 @@ class Reader {
 };
 
 }  // namespace
-
-std::string TitleProblem(const std::string& title) {
-  for (const char c : title) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 32 || u == 127) return "a title takes no control characters (tabs included)";
-  }
-  if (title.size() > kMaxTitleLength)
-    return "the title is " + std::to_string(title.size()) + " characters long; a title takes at most " +
-           std::to_string(kMaxTitleLength);
-  return {};
-}
 
 BookSources ReadBookSources(const std::vector<std::string>& sources, Io& io, CliApp& scratch) {
   BookSources out;

@@ -24,16 +24,10 @@ struct BookSources {
   std::vector<std::string> problems;  // "FILE:LINE: reason", or "FILE: reason"
 };
 
-// A title takes at most this many characters.
-inline constexpr std::size_t kMaxTitleLength = 100;
-
 // Reads every source. A word file is one puzzle, titled by its first "# " comment line
 // or else its file name; a file with "## TITLE" lines holds one puzzle under each (lines
 // before the first are comments); a file ending in .puz is a puzzle as it was made.
 // Every bad line of every source is a problem; `scratch` checks the lists.
 BookSources ReadBookSources(const std::vector<std::string>& sources, Io& io, CliApp& scratch);
-
-// The problem with a title, or empty: control characters and more than kMaxTitleLength.
-std::string TitleProblem(const std::string& title);
 
 }  // namespace gq::cli

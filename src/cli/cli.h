@@ -17,11 +17,15 @@
 namespace gq::cli {
 
 // How show marks the placed letters on a terminal: the terminal's own codes to
-// start and end the marking; both empty when it has none.
+// start and end the marking; both empty when it has none. `colours` start the
+// foreground colours the placed words take in turn, empty on a monochrome
+// terminal; `off` ends a colour too.
 struct Highlight {
   std::string on;
   std::string off;
+  std::vector<std::string> colours = {};
   bool Usable() const { return !on.empty() && !off.empty(); }
+  bool Coloured() const { return !colours.empty() && !off.empty(); }
 };
 
 // The process as the command line sees it; tests give streams and a directory.
@@ -40,6 +44,7 @@ struct Io {
   int terminal_width = 0;                  // the width of the terminal on stdout, 0 when unknown
   std::function<Highlight()> highlight;    // the terminal's marking codes, asked only when needed
   std::function<std::string()> out_error;  // why writing `out` failed (strerror), when it can tell
+  bool no_color = false;                   // NO_COLOR is set and not empty: no colours unless asked
   PaperSources paper_sources;              // where the paper comes from without --paper; none in tests
 };
 

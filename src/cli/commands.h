@@ -52,6 +52,7 @@ enum OptionId : int {
   kOptLargePrint,
   kOptGrey,
   kOptLowercase,
+  kOptColor,
 };
 
 // --directions SET and --message TEXT, for make and the full-screen program: an empty text

@@ -1,5 +1,6 @@
 // `gridquill show`: a saved puzzle on standard output, for a person to read.
 #include <array>
+#include <optional>
 #include <ostream>
 
 #include "cli/arguments.h"
@@ -12,9 +13,35 @@
 
 namespace gq::cli {
 
+namespace {
+
+enum class ColourWhen { Auto, Always, Never };
+
+// --color's value, with the other spellings GNU tools take; --color alone is always.
+std::optional<ColourWhen> ColourWhenOf(const std::string& value) {
+  if (value == "always" || value == "yes" || value == "force") return ColourWhen::Always;
+  if (value == "never" || value == "no" || value == "none") return ColourWhen::Never;
+  if (value == "auto" || value == "tty" || value == "if-tty") return ColourWhen::Auto;
+  return std::nullopt;
+}
+
+// How the key marks the placed letters. auto: colours on a terminal that has them
+// (bold on one without, and with NO_COLOR), the dotted key into a file or pipe;
+// always: colours wherever the output goes; never: the dotted key everywhere.
+Highlight KeyHighlight(const Io& io, ColourWhen when) {
+  if (when == ColourWhen::Never || (when == ColourWhen::Auto && !io.stdout_is_terminal)) return {};
+  Highlight highlight = io.highlight ? io.highlight() : Highlight{};
+  if (when == ColourWhen::Always) return highlight.Coloured() ? highlight : StandardHighlight();
+  if (io.no_color) highlight.colours.clear();
+  return highlight;
+}
+
+}  // namespace
+
 int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 2> kOptions = {{
+  static constexpr std::array<OptionDef, 3> kOptions = {{
       {"solution", 0, false, kOptSolution},
+      {"color", 0, true, kOptColor, /*implied_value=*/"always"},
       {"help", 'h', false, kOptHelp},
   }};
   Io& io = ctx.io;
@@ -22,18 +49,24 @@ int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   if (std::string error = ParseArguments(args, kOptions, /*stop_at_operand=*/false, parsed); !error.empty())
     return UsageError(io.err, "show: " + error);
   bool solution = false;
-  for (const auto& option : parsed.options) {
-    if (option.first == kOptHelp) {
+  ColourWhen when = ColourWhen::Auto;
+  for (const auto& [id, value] : parsed.options) {
+    if (id == kOptHelp) {
       io.out << HelpText();
       return kExitDone;
     }
-    if (option.first == kOptSolution) solution = true;
+    if (id == kOptSolution) solution = true;
+    if (id == kOptColor) {
+      const std::optional<ColourWhen> taken = ColourWhenOf(value);
+      if (!taken)
+        return UsageError(io.err, "show: option '--color' takes auto, always or never, not '" + value + "'");
+      when = *taken;
+    }
   }
   PuzzleOperand loaded = LoadPuzzleOperand("show", parsed.operands, io);
   if (!loaded.cli) return loaded.status;
   const std::unique_ptr<CliApp>& cli = loaded.cli;
-  Highlight highlight;
-  if (solution && io.stdout_is_terminal && io.highlight) highlight = io.highlight();
+  const Highlight highlight = solution ? KeyHighlight(io, when) : Highlight{};
   io.out << OnlyOwnControls(
       ShowText(cli->app.st, solution, LayoutWidth(io.columns, io.terminal_width), highlight), highlight);
   io.out.flush();

@@ -2,11 +2,13 @@
 #include "cli/show_text.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "core/hidden_message.h"
 #include "core/state.h"
 #include "lines/struck_line.h"
+#include "render/placed_words.h"
 
 namespace gq::cli {
 
@@ -42,6 +44,34 @@ void AppendWordColumns(const PuzzleState& st, int width, std::string& text) {
   }
 }
 
+// The colour of the word with index `word`; a placed letter the marks give no
+// word for (a damaged file) is shown in bold, or in the first colour.
+const std::string& ColourOf(const Highlight& highlight, int word) {
+  if (word < 0) return highlight.Usable() ? highlight.on : highlight.colours.front();
+  return highlight.colours[static_cast<std::size_t>(word) % highlight.colours.size()];
+}
+
+// For every cell, the index of the first placed word (in the order the drawn key
+// colours them) that covers it, or -1.
+std::vector<int> FirstWordOfCells(const PuzzleState& st, int cols, int rows) {
+  std::vector<int> first(static_cast<std::size_t>((cols + 1) * (rows + 1)), -1);
+  const std::vector<PlacedWord> words = PlacedWords(st);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const PlacedWord& w = words[i];
+    const int dc = (w.end_col > w.start_col) - (w.end_col < w.start_col);
+    const int dr = (w.end_row > w.start_row) - (w.end_row < w.start_row);
+    const int length = std::max(std::abs(w.end_col - w.start_col), std::abs(w.end_row - w.start_row)) + 1;
+    for (int k = 0; k < length; ++k) {
+      const int col = w.start_col + k * dc;
+      const int row = w.start_row + k * dr;
+      if (col < 1 || col > cols || row < 1 || row > rows) continue;
+      int& cell = first[static_cast<std::size_t>(row * (cols + 1) + col)];
+      if (cell < 0) cell = static_cast<int>(i);
+    }
+  }
+  return first;
+}
+
 }  // namespace
 
 std::string PlacedLetter(const PuzzleState& st, int col, int row) {
@@ -65,6 +95,8 @@ std::string ShowText(const PuzzleState& st, bool solution, int width, const High
     for (const GridCell& cell : cells)
       message[static_cast<std::size_t>(cell.row * (cols + 1) + cell.col)] = true;
   }
+  const bool coloured = solution && highlight.Coloured();
+  const std::vector<int> first_word = coloured ? FirstWordOfCells(st, cols, rows) : std::vector<int>();
   for (int r = 1; r <= rows; ++r) {
     const std::string& puzzle_line = st.PuzzleLines[static_cast<std::size_t>(r)];
     std::string line;
@@ -77,7 +109,10 @@ std::string ShowText(const PuzzleState& st, bool solution, int width, const High
       else if (message[static_cast<std::size_t>(r * (cols + 1) + c)])
         line += shown >= 'A' && shown <= 'Z' ? static_cast<char>(shown - 'A' + 'a') : shown;
       else if (placed.empty())
-        line += highlight.Usable() ? shown : '.';
+        line += highlight.Usable() || coloured ? shown : '.';
+      else if (coloured)
+        line += ColourOf(highlight, first_word[static_cast<std::size_t>(r * (cols + 1) + c)]) + placed +
+                highlight.off;
       else if (highlight.Usable())
         line += highlight.on + placed + highlight.off;
       else
@@ -93,11 +128,13 @@ std::string ShowText(const PuzzleState& st, bool solution, int width, const High
 }
 
 std::string OnlyOwnControls(const std::string& text, const Highlight& highlight) {
+  std::vector<const std::string*> own_codes{&highlight.on, &highlight.off};
+  for (const std::string& colour : highlight.colours) own_codes.push_back(&colour);
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     bool code = false;
-    for (const std::string* own : {&highlight.on, &highlight.off}) {
+    for (const std::string* own : own_codes) {
       if (!own->empty() && text.compare(i, own->size(), *own) == 0) {
         out += *own;
         i += own->size();

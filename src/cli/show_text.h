@@ -19,13 +19,14 @@ namespace gq::cli {
 std::string PlacedLetter(const PuzzleState& st, int col, int row);
 
 // The puzzle for a person to read, `width` columns wide. With `solution` the
-// placed letters stand out: between the highlight codes when they are usable,
-// else every fill letter becomes '.'; the hidden message's letters are shown in
-// lower case either way.
+// placed letters stand out: in the highlight's colours when it has them (each
+// placed word in the next colour, a letter of two words in the first one's),
+// else between its bold codes when they are usable, else every fill letter
+// becomes '.'; the hidden message's letters are shown in lower case either way.
 std::string ShowText(const PuzzleState& st, bool solution, int width, const Highlight& highlight);
 
 // `text` with every control character replaced by '?' except the line ends and
-// the marking codes of `highlight`: show writes no control character it did not
+// the marking and colour codes of `highlight`: show writes no control character it did not
 // make itself, whatever a puzzle file held.
 std::string OnlyOwnControls(const std::string& text, const Highlight& highlight);
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <string>
 
 namespace gq::cli {
 
@@ -19,16 +20,26 @@ extern "C" int Collect(int c) {
   return c;
 }
 
-// The capability with its padding worked out, as tputs would send it.
-std::string Capability(const char* name) {
-  char* code = tigetstr(name);
-  if (code == nullptr || code == reinterpret_cast<char*>(-1)) return {};
+// The ANSI colour numbers of the key colours, in the order the words take them.
+constexpr int kKeyColours[] = {1, 4, 2, 5, 3};
+
+// A code with its padding worked out, as tputs would send it.
+std::string Sent(const char* code) {
+  if (code == nullptr) return {};
   std::string out;
   g_collected = &out;
   tputs(code, 1, Collect);
   g_collected = nullptr;
   return out;
 }
+
+// The string capability `name`, or nothing when the entry lacks it.
+char* StringCapability(const char* name) {
+  char* code = tigetstr(name);
+  return code == reinterpret_cast<char*>(-1) ? nullptr : code;
+}
+
+std::string Capability(const char* name) { return Sent(StringCapability(name)); }
 
 }  // namespace
 
@@ -45,7 +56,18 @@ Highlight TerminalHighlight() {
   highlight.on = Capability("bold");
   if (highlight.on.empty()) highlight.on = Capability("rev");
   highlight.off = Capability("sgr0");
-  if (!highlight.Usable()) return {};
+  if (highlight.off.empty()) return {};
+  const char* setaf_code = StringCapability("setaf");
+  if (tigetnum("colors") >= 8 && setaf_code != nullptr) {
+    for (int colour : kKeyColours) highlight.colours.push_back(Sent(tiparm(setaf_code, colour)));
+  }
+  if (!highlight.Usable() && !highlight.Coloured()) return {};
+  return highlight;
+}
+
+Highlight StandardHighlight() {
+  Highlight highlight{"\x1b[1m", "\x1b[m", {}};
+  for (int colour : kKeyColours) highlight.colours.push_back("\x1b[3" + std::to_string(colour) + "m");
   return highlight;
 }
 

@@ -13,8 +13,14 @@ namespace gq::cli {
 int TerminalWidth();
 
 // Bold, or else reverse video, from the terminal's terminfo entry; empty codes
-// when TERM names no entry or the entry has neither.
+// when TERM names no entry or the entry has neither. On an entry with at least
+// 8 colours, also the codes of the key colours (red, blue, green, magenta,
+// yellow, as the drawn answer key's red, blue, green, purple and orange).
 Highlight TerminalHighlight();
+
+// The key colours, bold and the end of marking as ECMA-48 codes, which nearly
+// every terminal takes: for colour asked for where terminfo gives none.
+Highlight StandardHighlight();
 
 // The width to lay text out in: COLUMNS when it is a positive number, else the
 // terminal's width, else 80.

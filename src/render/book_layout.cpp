@@ -84,8 +84,23 @@ double BookGeometry::FooterOutside(int page) const {
   return RightHand(page) ? TrimLeft(page) + trim.width - kOutsideMargin : TrimLeft(page) + kOutsideMargin;
 }
 
-PageOptions ContentPage(const Box& content) {
-  PageOptions options;
+BookSizes BookSizesFor(const PageOptions& style) {
+  const TextSizes text = TextSizesFor(style);
+  BookSizes sizes;
+  sizes.heading = text.title;
+  sizes.heading_height = text.title + 20;
+  sizes.contents = text.text;
+  sizes.contents_line = text.text * 1.4;
+  sizes.footer = style.large_print ? kLargeTextSize : kFooterSize;
+  return sizes;
+}
+
+PageOptions ContentPage(const Box& content, const PageOptions& style) {
+  PageOptions options = style;
+  options.solution = false;
+  options.puzzle = true;
+  options.header = false;
+  options.copies = 1;
   options.width = content.width + 2 * kMargin;
   options.height = content.height + 2 * kMargin;
   return options;
@@ -96,13 +111,14 @@ bool KeysPerPageTaken(int keys_per_page) {
                      [&](const SlotGrid& g) { return g.keys == keys_per_page; });
 }
 
-Box KeySlot(const Box& content, int keys_per_page, int index) {
+Box KeySlot(const Box& content, const PageOptions& style, int keys_per_page, int index) {
+  const double heading = BookSizesFor(style).heading_height;
   SlotGrid grid = kSlotGrids.front();
   for (const SlotGrid& g : kSlotGrids)
     if (g.keys == keys_per_page) grid = g;
-  const double top = content.top + kHeadingHeight;
+  const double top = content.top + heading;
   const double width = (content.width - (grid.across - 1) * kKeyGap) / grid.across;
-  const double height = (content.height - kHeadingHeight - (grid.down - 1) * kKeyGap) / grid.down;
+  const double height = (content.height - heading - (grid.down - 1) * kKeyGap) / grid.down;
   Box slot;
   slot.left = content.left + (index % grid.across) * (width + kKeyGap);
   slot.top = top + (index / grid.across) * (height + kKeyGap);
@@ -111,20 +127,31 @@ Box KeySlot(const Box& content, int keys_per_page, int index) {
   return slot;
 }
 
-KeyPlan PlanKey(const PuzzleState& st, const std::string& title, const Box& slot) {
+double SmallestKeyLetter(const PageOptions& style) {
+  return style.large_print ? kLargeTextSize : kSmallestKeyLetter;
+}
+
+KeyPlan PlanKey(const PuzzleState& st, const std::string& title, const Box& slot, const PageOptions& style) {
   KeyPlan key;
   const int cols = std::clamp(st.GridCols, 1, kMaxCol);
   const int rows = std::clamp(st.GridRows, 1, kMaxRow);
-  const PageOptions options = ContentPage(slot);
-  key.plan.page = {options.width, options.height};
+  const PageOptions options = ContentPage(slot, style);
+  key.plan.page = PageSizeOf(options);
+  key.plan.sizes = TextSizesFor(options);
+  key.plan.key_style = options.key_style;
+  key.plan.grey = options.grey;
+  key.plan.lowercase = options.lowercase || st.LowerCase == 1;
   GridLayout& g = key.plan.grid;
-  g.cell = std::min({kMaxCell, slot.width / cols, (slot.height - (kGridTop - kMargin)) / rows});
+  // Under the title, as on the puzzle's own pages.
+  g.top = kGridTop + (key.plan.sizes.title - kTitleSize);
+  const double largest = options.large_print ? kLargeCell : kMaxCell;
+  g.cell = std::min({largest, slot.width / cols, (slot.height - (g.top - kMargin)) / rows});
   g.left = (key.plan.page.width - cols * g.cell) / 2;
   g.rows_per_page = rows;
   g.pages = 1;
   // The grid letters are set at 0.62 of the cell, as on every page.
   key.letter_size = 0.62 * g.cell;
-  key.fits = key.letter_size >= kSmallestKeyLetter;
+  key.fits = key.letter_size >= SmallestKeyLetter(style) - 1e-9;
   key.page.kind = PageKind::Key;
   key.page.title = title;
   key.page.first_row = 1;
@@ -132,8 +159,10 @@ KeyPlan PlanKey(const PuzzleState& st, const std::string& title, const Box& slot
   return key;
 }
 
-int ContentsLinesPerPage(const Box& content) {
-  return std::max(1, static_cast<int>(std::floor((content.height - kHeadingHeight) / kContentsLine)));
+int ContentsLinesPerPage(const Box& content, const PageOptions& style) {
+  const BookSizes sizes = BookSizesFor(style);
+  return std::max(
+      1, static_cast<int>(std::floor((content.height - sizes.heading_height) / sizes.contents_line)));
 }
 
 BookPages CountPages(bool title_page, const std::vector<int>& pages_of_puzzles, int keys_per_page,

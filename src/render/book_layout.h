@@ -27,12 +27,9 @@ inline constexpr double kTopMargin = 0.5 * kPointsPerInch;
 inline constexpr double kBottomMargin = 0.75 * kPointsPerInch;
 inline constexpr double kFooterRise = 0.4 * kPointsPerInch;  // page number baseline above the trim's bottom
 inline constexpr double kFooterSize = 10;
-// The smallest letter of an answer key that stays legible.
+// The smallest letter of an answer key that stays legible (in large print, the large size).
 inline constexpr double kSmallestKeyLetter = 6;
 inline constexpr double kKeyGap = 0.25 * kPointsPerInch;
-inline constexpr double kHeadingHeight = 36;  // "Solutions" and "Contents" above what they head
-inline constexpr double kContentsSize = 11;
-inline constexpr double kContentsLine = kContentsSize * 1.4;
 
 // The trim --trim names (case aside): letter, a4, a5, 6x9, 7x10, 8x10, 8.25x11, 8.5x11.
 std::optional<PageSize> TrimSize(std::string_view name);
@@ -55,6 +52,8 @@ struct BookGeometry {
   PageSize trim;
   bool bleed = false;  // 0.125 in more on the outside, top and bottom edges
   double gutter = GutterFor(1);
+  // How every page looks: large print, greys, the keys' style (the drawn pages' options).
+  PageOptions style;
 
   PageSize Sheet() const;                // the page as the file holds it
   double TrimLeft(int page) const;       // x of the trim's left edge on the sheet
@@ -65,30 +64,42 @@ struct BookGeometry {
   static bool RightHand(int page) { return page % 2 == 1; }
 };
 
-// The renderer's page options for a puzzle's pages in `content`: a page of the box's
-// size and the renderer's own margins around it, drawn shifted by ContentShift.
-PageOptions ContentPage(const Box& content);
+// The sizes of the book's own texts in `style`: headings ("Contents", "Solutions") in the
+// title size, contents lines in the text size, the page numbers.
+struct BookSizes {
+  double heading = kTitleSize;
+  double heading_height = kTitleSize + 20;  // above what the heading heads
+  double contents = kHeaderSize;
+  double contents_line = kHeaderSize * 1.4;
+  double footer = kFooterSize;
+};
+BookSizes BookSizesFor(const PageOptions& style);
+
+// The renderer's page options for a puzzle's pages in `content`: `style` on a page of
+// the box's size with the renderer's own margins around it, drawn shifted by ContentShift.
+PageOptions ContentPage(const Box& content, const PageOptions& style);
 inline double ContentShiftX(const Box& content) { return content.left - kMargin; }
 inline double ContentShiftY(const Box& content) { return content.top - kMargin; }
 
 // The answer keys' place on a solutions page: `keys_per_page` (1, 2, 4 or 6) slots,
 // filled across then down, under the page's heading.
 bool KeysPerPageTaken(int keys_per_page);
-Box KeySlot(const Box& content, int keys_per_page, int index);
+Box KeySlot(const Box& content, const PageOptions& style, int keys_per_page, int index);
 
 // An answer key planned in a slot: the grid as large as the slot allows (no larger
 // than on a puzzle page), its letters `letter_size` points; `fits` is false when they
-// would be smaller than kSmallestKeyLetter.
+// would be smaller than kSmallestKeyLetter, or in large print than the large text size.
 struct KeyPlan {
   bool fits = false;
   double letter_size = 0;
   PagePlan plan;  // for a page of the slot's size and the renderer's margins
   PlannedPage page;
 };
-KeyPlan PlanKey(const PuzzleState& st, const std::string& title, const Box& slot);
+KeyPlan PlanKey(const PuzzleState& st, const std::string& title, const Box& slot, const PageOptions& style);
+double SmallestKeyLetter(const PageOptions& style);
 
 // Contents lines that fit on a contents page.
-int ContentsLinesPerPage(const Box& content);
+int ContentsLinesPerPage(const Box& content, const PageOptions& style);
 
 // The physical page numbers of every part of a book. The title and contents pages go
 // unnumbered, made an even count with a blank page when needed, so that the first

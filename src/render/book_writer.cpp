@@ -41,17 +41,17 @@ std::string Fitted(cairo_t* cr, std::string text, double width) {
   return text + "...";
 }
 
-void Heading(cairo_t* cr, const Box& content, const std::string& text) {
+void Heading(cairo_t* cr, const Box& content, const BookSizes& sizes, const std::string& text) {
   cairo_set_source_rgb(cr, 0, 0, 0);
-  UseFace(cr, Fonts().title, kTitleSize);
-  cairo_move_to(cr, content.left, content.top + kTitleSize);
+  UseFace(cr, Fonts().title, sizes.heading);
+  cairo_move_to(cr, content.left, content.top + sizes.heading);
   cairo_show_text(cr, text.c_str());
 }
 
 }  // namespace
 
 std::string PuzzleHeading(int number, const std::string& title) {
-  return "Puzzle " + std::to_string(number) + ": " + PageText(title);
+  return "Puzzle " + std::to_string(number) + ": " + title;
 }
 
 BookWriter::BookWriter(const BookGeometry& geometry, const BookPages& pages, const BookInfo& info)
@@ -76,7 +76,7 @@ std::string BookWriter::Open(const std::filesystem::path& target) {
     return "cannot write " + target.string() + ": " + std::strerror(error);
   const PageSize sheet = geometry_.Sheet();
   surface_ = cairo_pdf_surface_create_for_stream(Write, this, sheet.width, sheet.height);
-  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, PageText(info_.title).c_str());
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, info_.title.c_str());
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "gridquill 1.0");
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_KEYWORDS, info_.keywords.c_str());
   const std::string date = SourceDate();
@@ -99,7 +99,7 @@ cairo_t* BookWriter::BeginPage() {
 void BookWriter::EndPage(cairo_t* cr) {
   if (const int number = pages_.Number(page_); number > 0) {
     cairo_set_source_rgb(cr, 0, 0, 0);
-    UseFace(cr, Fonts().text, kFooterSize);
+    UseFace(cr, Fonts().text, BookSizesFor(geometry_.style).footer);
     const std::string text = std::to_string(number);
     const double outside = geometry_.FooterOutside(page_);
     const double x = BookGeometry::RightHand(page_) ? outside - Advance(cr, text) : outside;
@@ -122,7 +122,7 @@ void BookWriter::TitlePage(const std::string& title, int puzzles) {
   cairo_t* cr = BeginPage();
   const Box content = geometry_.Content(page_);
   const double middle = content.top + content.height / 3;
-  ShowCentred(cr, Fonts().title, kBookTitleSize, PageText(title), content, middle);
+  ShowCentred(cr, Fonts().title, kBookTitleSize, title, content, middle);
   const std::string line = std::to_string(puzzles) + (puzzles == 1 ? " word search" : " word searches") +
                            ", solutions at the back";
   ShowCentred(cr, Fonts().text, kBookSubtitleSize, line, content, middle + 2.5 * kBookSubtitleSize);
@@ -130,25 +130,25 @@ void BookWriter::TitlePage(const std::string& title, int puzzles) {
 }
 
 void BookWriter::Contents(const std::vector<ContentsLine>& lines) {
-  const int per_page = ContentsLinesPerPage(geometry_.Content(page_));
+  const int per_page = ContentsLinesPerPage(geometry_.Content(page_), geometry_.style);
+  const BookSizes sizes = BookSizesFor(geometry_.style);
   for (size_t first = 0; first < lines.size() || first == 0; first += static_cast<size_t>(per_page)) {
     if (Failed()) return;
     cairo_t* cr = BeginPage();
     const Box content = geometry_.Content(page_);
     if (first == 0) Outline("Contents", page_);
-    Heading(cr, content, first == 0 ? "Contents" : "Contents (continued)");
-    UseFace(cr, Fonts().text, kContentsSize);
+    Heading(cr, content, sizes, first == 0 ? "Contents" : "Contents (continued)");
+    UseFace(cr, Fonts().text, sizes.contents);
     const size_t last = std::min(lines.size(), first + static_cast<size_t>(per_page));
     for (size_t i = first; i < last; ++i) {
       const ContentsLine& line = lines[i];
-      const double y =
-          content.top + kHeadingHeight + static_cast<double>(i - first) * kContentsLine + kContentsSize;
+      const double y = content.top + sizes.heading_height +
+                       static_cast<double>(i - first) * sizes.contents_line + sizes.contents;
       const std::string page = std::to_string(line.page);
       const double page_width = Advance(cr, page);
-      const std::string text =
-          line.number > 0 ? PuzzleHeading(line.number, line.title) : PageText(line.title);
+      const std::string text = line.number > 0 ? PuzzleHeading(line.number, line.title) : line.title;
       cairo_move_to(cr, content.left, y);
-      cairo_show_text(cr, Fitted(cr, text, content.width - page_width - 3 * kContentsSize).c_str());
+      cairo_show_text(cr, Fitted(cr, text, content.width - page_width - 3 * sizes.contents).c_str());
       cairo_move_to(cr, content.left + content.width - page_width, y);
       cairo_show_text(cr, page.c_str());
     }
@@ -160,15 +160,12 @@ void BookWriter::Contents(const std::vector<ContentsLine>& lines) {
 
 bool BookWriter::Puzzle(const PuzzleState& st, int number, const std::string& title, int pages) {
   if (Failed()) return true;
-  std::string error;
-  PagePlan plan = PlanPages(st, ContentPage(geometry_.Content(page_)), error);
-  if (!error.empty() || static_cast<int>(plan.pages.size()) != pages) return false;
-  // The pages are titled by the puzzle's name, and "(continued)" after it.
-  const std::string name = PageText(st.PuzzleName);
   const std::string heading = PuzzleHeading(number, title);
-  for (PlannedPage& page : plan.pages) {
-    if (page.title.starts_with(name)) page.title.replace(0, name.size(), heading);
-  }
+  PageOptions options = ContentPage(geometry_.Content(page_), geometry_.style);
+  options.title = heading;
+  std::string error;
+  const PagePlan plan = PlanPages(st, options, error);
+  if (!error.empty() || static_cast<int>(plan.pages.size()) != pages) return false;
   Outline(heading, page_);
   for (const PlannedPage& page : plan.pages) {
     if (Failed()) return true;
@@ -188,10 +185,10 @@ void BookWriter::Keys(const std::vector<KeyItem>& keys, int keys_per_page) {
   if (page_ == pages_.solutions_first) Outline("Solutions", page_);
   cairo_t* cr = BeginPage();
   const Box content = geometry_.Content(page_);
-  Heading(cr, content, "Solutions");
+  Heading(cr, content, BookSizesFor(geometry_.style), "Solutions");
   for (size_t i = 0; i < keys.size(); ++i) {
-    const Box slot = KeySlot(content, keys_per_page, static_cast<int>(i));
-    const KeyPlan key = PlanKey(*keys[i].puzzle, keys[i].title, slot);
+    const Box slot = KeySlot(content, geometry_.style, keys_per_page, static_cast<int>(i));
+    const KeyPlan key = PlanKey(*keys[i].puzzle, keys[i].title, slot, geometry_.style);
     cairo_save(cr);
     cairo_rectangle(cr, slot.left, slot.top, slot.width, slot.height);
     cairo_clip(cr);

@@ -24,6 +24,12 @@ const char* kFarm = "cat\ndog\nhen\nowl\nemu\ngoat\n";
 const char* kLists =
     "# lists for the book\n## Fruit\napple\npear\nplum\nfig\n## Trees\noak\nash\nelm\nyew\nbirch\n"
     "## Fruit\nlime\nkiwi\ndate\n";
+// Twelve words of 20 letters: a grid of some 24 columns.
+const char* kLongWords =
+    "# Long words\nCPUPCLZCNEAJNYNDBTTY\nHSRELTPUSCTAPIRHGWPR\nZQINUXWHJNIQJRKAZNSK\n"
+    "AITVWFWKRSSDWUGUSIJD\nPGIVNYUJNQMSLRSNSHKV\nJZMDYASVXEJQHUZIHKFV\nBMWSKRIQHBJACDTRBGNJ\n"
+    "RPMUEHUEQMXAVYCFYSBJ\nAMTSUEBUUKOLVLTWIXPA\nSBVALIUOJSTKFLFKYLTI\nTIEWBKKLEMMOQMUTVRDT\n"
+    "YAIPTXMWZNMXZSOELDBE\n";
 const std::vector<std::string> kTitles = {"Birds of Prey", "FARM", "Fruit", "Trees", "Fruit"};
 
 // Lists of 20 words of capitals made from a counter: `count` sections, the same every run.
@@ -323,11 +329,7 @@ TEST_F(BookTest, KeysToAPage) {
 // refused; by default the book takes fewer keys to a page.
 TEST_F(BookTest, AKeyTooSmallToReadIsRefusedOrTakesALargerSlot) {
   if (!test::HasPoppler()) GTEST_SKIP() << "poppler-utils missing";
-  test::WriteBytes(run.dir.path() / "long.txt",
-                   "# Long words\nCPUPCLZCNEAJNYNDBTTY\nHSRELTPUSCTAPIRHGWPR\nZQINUXWHJNIQJRKAZNSK\n"
-                   "AITVWFWKRSSDWUGUSIJD\nPGIVNYUJNQMSLRSNSHKV\nJZMDYASVXEJQHUZIHKFV\nBMWSKRIQHBJACDTRBGNJ\n"
-                   "RPMUEHUEQMXAVYCFYSBJ\nAMTSUEBUUKOLVLTWIXPA\nSBVALIUOJSTKFLFKYLTI\nTIEWBKKLEMMOQMUTVRDT\n"
-                   "YAIPTXMWZNMXZSOELDBE\n");
+  test::WriteBytes(run.dir.path() / "long.txt", kLongWords);
   EXPECT_EQ(
       run.Run({"book", "--seed", "1", "--keys-per-page", "6", "-o", "big.pdf", "lists.txt", "long.txt"}), 1);
   EXPECT_NE(run.err.str().find("puzzle 4 (Long words, long.txt): its answer key at 6 to a page would have"),
@@ -387,7 +389,7 @@ TEST_F(BookTest, BadInputIsNamedAndNothingIsWritten) {
        {{"t.txt", "# " + std::string(101, 'T') + "\nant\n"}},
        {"t.txt"},
        1,
-       {"t.txt:1: the title is 101 characters long; a title takes at most 100"}},
+       {"t.txt:1: the title: it is 101 characters long; at most 100 are taken"}},
       {"a puzzle file that does not load",
        {{"bad.puz", "NAME\r\n3\r\n"}},
        {"bad.puz"},
@@ -402,12 +404,17 @@ TEST_F(BookTest, BadInputIsNamedAndNothingIsWritten) {
        {"gridquill: puzzle 4 (Wide, wide.txt): "}},
       {"an unknown trim", {}, {"--trim", "9x12", "lists.txt"}, 2, {"option '--trim' needs letter, a4, a5"}},
       {"five keys to a page", {}, {"--keys-per-page", "5", "lists.txt"}, 2, {"needs 1, 2, 4 or 6, not '5'"}},
+      {"an unknown direction set",
+       {},
+       {"--directions", "E,UP", "lists.txt"},
+       2,
+       {"option '--directions' needs"}},
       {"a book that is not a PDF", {}, {"-o", "book.txt", "lists.txt"}, 2, {"must end in .pdf"}},
       {"a title with a tab",
        {},
        {"--title", "a\tb", "lists.txt"},
        2,
-       {"option '--title': a title takes no control"}},
+       {"option '--title': it holds a control character"}},
       {"829 pages and more",
        {{"huge.txt", GeneratedSections(700)}},
        {"huge.txt"},
@@ -495,6 +502,115 @@ TEST_F(BookTest, ProgressOnATerminalAndTheClosingLine) {
         text.find("gridquill: warning: the book has 9 pages; a printed book usually needs at least 24\n"),
         std::string::npos);
   }
+}
+
+// The pixels of a page drawn by poppler: true when every one of them is a grey (or black
+// or white), none a colour.
+bool AllGrey(const std::string& pdf, int page, bool& any_mark) {
+  const std::string ppm = test::CommandOutput("pdftoppm -r 40 -f " + std::to_string(page) + " -l " +
+                                              std::to_string(page) + " '" + pdf + "'");
+  // P6, width, height, 255, then the bytes.
+  std::istringstream in(ppm);
+  std::string magic;
+  int width = 0, height = 0, depth = 0;
+  in >> magic >> width >> height >> depth;
+  in.get();
+  const std::string pixels = ppm.substr(static_cast<size_t>(in.tellg()));
+  EXPECT_EQ(magic, "P6");
+  EXPECT_EQ(pixels.size(), static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+  any_mark = false;
+  for (size_t i = 0; i + 2 < pixels.size(); i += 3) {
+    if (pixels[i] != pixels[i + 1] || pixels[i + 1] != pixels[i + 2]) return false;
+    if (static_cast<unsigned char>(pixels[i]) < 128) any_mark = true;
+  }
+  return true;
+}
+
+TEST_F(BookTest, GreyKeysHoldNoColour) {
+  if (!test::HasPoppler() || !test::HasCommand("pdftoppm")) GTEST_SKIP() << "poppler-utils missing";
+  for (const bool grey : {false, true}) {
+    std::vector<std::string> args = {"book",     "--seed",    "3",        "-o",
+                                     "grey.pdf", "birds.txt", "farm.puz", "lists.txt"};
+    if (grey) args.push_back("--grey");
+    ASSERT_EQ(run.Run(args), 0) << run.err.str();
+    const std::string pdf = Path("grey.pdf");
+    bool colour = false;
+    for (int page = 1; page <= test::PdfPages(pdf); ++page) {
+      bool marked = false;
+      if (!AllGrey(pdf, page, marked)) colour = true;
+      if (page == 1) {
+        EXPECT_TRUE(marked) << "nothing drawn on the contents page";
+      }
+    }
+    // The keys' rings are in colour unless the greys are asked for.
+    EXPECT_EQ(colour, !grey);
+  }
+}
+
+// Large print: the puzzle pages' words and the keys' letters at 18 pt at least, fewer keys
+// to a page to keep them so, and a grid too wide for large print cells refused, named.
+TEST_F(BookTest, LargePrintPagesAndKeys) {
+  if (!test::HasPoppler()) GTEST_SKIP() << "poppler-utils missing";
+  // The smallest word of a page, by the height poppler gives it (the face's ascent and
+  // descent: a little more than the size it was set at).
+  auto smallest = [&](int page) {
+    double least = 1e9;
+    for (const test::PdfWord& w : test::PdfWords(Path("large.pdf"), page))
+      least = std::min(least, w.y_max - w.y_min);
+    return least;
+  };
+  ASSERT_EQ(run.Run({"book", "--seed", "3", "-o", "large.pdf", "birds.txt", "lists.txt"}), 0)
+      << run.err.str();
+  EXPECT_LT(smallest(3), 18);
+  ASSERT_EQ(run.Run({"book", "--large-print", "--seed", "3", "-o", "large.pdf", "birds.txt", "lists.txt"}), 0)
+      << run.err.str();
+  const std::vector<std::string> pages = test::PdfPageTexts(Path("large.pdf"));
+  // Contents, blank, four puzzles, then keys: more than one page of them at this size.
+  ASSERT_GT(pages.size(), 7u);
+  for (int page = 3; page <= static_cast<int>(pages.size()); ++page)
+    EXPECT_GE(smallest(page), 18) << "page " << page << "\n" << pages[static_cast<size_t>(page - 1)];
+  EXPECT_EQ(run.Run({"book", "--large-print", "--keys-per-page", "4", "--seed", "3", "-o", "large.pdf",
+                     "birds.txt"}),
+            1);
+  EXPECT_NE(run.err.str().find("letters, under the 18.0 pt that stay legible"), std::string::npos)
+      << run.err.str();
+
+  test::WriteBytes(run.dir.path() / "long.txt", kLongWords);
+  EXPECT_EQ(run.Run({"book", "--large-print", "--seed", "1", "-o", "wide.pdf", "lists.txt", "long.txt"}), 1);
+  EXPECT_NE(run.err.str().find("gridquill: puzzle 4 (Long words, long.txt): the grid has "),
+            std::string::npos)
+      << run.err.str();
+  EXPECT_NE(run.err.str().find("at large print"), std::string::npos) << run.err.str();
+  ExpectNoBook("wide.pdf");
+}
+
+// Keys of placed letters alone: the keys' grids hold fewer letters than the puzzles', where
+// ringed keys hold all of them.
+TEST_F(BookTest, KeysOfLettersAlone) {
+  if (!test::HasPoppler()) GTEST_SKIP() << "poppler-utils missing";
+  // The grid's letters: the words of one capital (titles and listed words are longer).
+  auto grid_letters = [&](int page) {
+    size_t n = 0;
+    for (const test::PdfWord& w : test::PdfWords(Path("style.pdf"), page))
+      n += w.text.size() == 1 && w.text[0] >= 'A' && w.text[0] <= 'Z';
+    return n;
+  };
+  for (const char* style : {"outline", "letters"}) {
+    ASSERT_EQ(run.Run({"book", "--key-style", style, "--keys-per-page", "1", "--seed", "3", "-o", "style.pdf",
+                       "birds.txt"}),
+              0)
+        << run.err.str();
+    const std::vector<std::string> pages = test::PdfPageTexts(Path("style.pdf"));
+    ASSERT_EQ(pages.size(), 4u);  // contents, blank, the puzzle, its key
+    ASSERT_GT(grid_letters(3), 20u);
+    if (std::string(style) == "outline")
+      EXPECT_EQ(grid_letters(4), grid_letters(3)) << pages[3];
+    else
+      EXPECT_LT(grid_letters(4), grid_letters(3)) << pages[3];
+  }
+  EXPECT_EQ(run.Run({"book", "--key-style", "rings", "lists.txt"}), 2);
+  EXPECT_NE(run.err.str().find("option '--key-style' needs outline or letters, not 'rings'"),
+            std::string::npos);
 }
 
 }  // namespace
