@@ -26,15 +26,12 @@ int SolutionLetterLine(int row) { return kLinesBeforeGrid + kLinesPerRow * (row 
 int PuzzleLine(int row) { return SolutionLetterLine(row) + 1; }
 int SolutionMarkLine(int row) { return SolutionLetterLine(row) + 2; }
 
-// The characters of a text one by one: a UTF-8 sequence counts as one.
+// The characters of a text one by one: in the state every character is one
+// byte (a letter beyond ASCII has a code of its own, 128 and up).
 std::vector<std::string> Characters(const std::string& text) {
   std::vector<std::string> out;
-  for (const char c : text) {
-    if (out.empty() || (static_cast<unsigned char>(c) & 0xC0) != 0x80)
-      out.emplace_back(1, c);
-    else
-      out.back() += c;
-  }
+  out.reserve(text.size());
+  for (const char c : text) out.emplace_back(1, c);
   return out;
 }
 

@@ -141,11 +141,24 @@ KeyPlan PlanKey(const PuzzleState& st, const std::string& title, const Box& slot
   key.plan.key_style = options.key_style;
   key.plan.grey = options.grey;
   key.plan.lowercase = options.lowercase || st.LowerCase == 1;
+  // A hidden message goes under the key's grid, in the lines the renderer's own key gives it.
+  if (!st.HiddenMessage.empty()) {
+    PageOptions key_only = options;
+    key_only.solution = true;
+    key_only.puzzle = false;
+    std::string error;
+    for (const PlannedPage& page : PlanPages(st, key_only, error).pages)
+      key.page.message.insert(key.page.message.end(), page.message.begin(), page.message.end());
+  }
+  const double message_height =
+      key.page.message.empty()
+          ? 0
+          : kListGap + static_cast<double>(key.page.message.size()) * key.plan.sizes.text * 1.25;
   GridLayout& g = key.plan.grid;
   // Under the title, as on the puzzle's own pages.
   g.top = kGridTop + (key.plan.sizes.title - kTitleSize);
   const double largest = options.large_print ? kLargeCell : kMaxCell;
-  g.cell = std::min({largest, slot.width / cols, (slot.height - (g.top - kMargin)) / rows});
+  g.cell = std::min({largest, slot.width / cols, (slot.height - (g.top - kMargin) - message_height) / rows});
   g.left = (key.plan.page.width - cols * g.cell) / 2;
   g.rows_per_page = rows;
   g.pages = 1;
@@ -156,6 +169,7 @@ KeyPlan PlanKey(const PuzzleState& st, const std::string& title, const Box& slot
   key.page.title = title;
   key.page.first_row = 1;
   key.page.last_row = rows;
+  key.page.message_top = g.top + rows * g.cell + kListGap;
   return key;
 }
 

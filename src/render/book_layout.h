@@ -87,8 +87,9 @@ bool KeysPerPageTaken(int keys_per_page);
 Box KeySlot(const Box& content, const PageOptions& style, int keys_per_page, int index);
 
 // An answer key planned in a slot: the grid as large as the slot allows (no larger
-// than on a puzzle page), its letters `letter_size` points; `fits` is false when they
-// would be smaller than kSmallestKeyLetter, or in large print than the large text size.
+// than on a puzzle page) over the hidden message's lines when there is one, its letters `letter_size` points;
+// `fits` is false when they would be smaller than kSmallestKeyLetter, or in large print than the large text
+// size.
 struct KeyPlan {
   bool fits = false;
   double letter_size = 0;

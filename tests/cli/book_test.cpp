@@ -613,5 +613,21 @@ TEST_F(BookTest, KeysOfLettersAlone) {
             std::string::npos);
 }
 
+// A puzzle file's hidden message is named under its key, however many keys share the page.
+TEST_F(BookTest, AKeyNamesItsHiddenMessage) {
+  if (!test::HasPoppler()) GTEST_SKIP() << "poppler-utils missing";
+  ASSERT_EQ(
+      run.Run({"make", "--seed", "4", "--message", "GOOD FUN", "-n", "FARM", "-o", "msg.puz", "farm.txt"}), 0)
+      << run.err.str();
+  for (const char* keys : {"1", "6"}) {
+    ASSERT_EQ(
+        run.Run({"book", "--keys-per-page", keys, "--seed", "1", "-o", "msg.pdf", "msg.puz", "lists.txt"}), 0)
+        << run.err.str();
+    const std::vector<std::string> pages = test::PdfPageTexts(Path("msg.pdf"));
+    ASSERT_GT(pages.size(), 6u);
+    EXPECT_NE(pages[6].find("Hidden message: GOOD FUN"), std::string::npos) << keys << "\n" << pages[6];
+  }
+}
+
 }  // namespace
 }  // namespace gq
