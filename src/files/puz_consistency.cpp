@@ -156,13 +156,15 @@ Contradiction CheckMarks(const PuzzleState& st, const Letters& grid) {
   return {};
 }
 
-// The message's letters stand in the first free cells, in reading order.
+// The message's letters stand in the first free cells, in reading order (the
+// holes of a shaped grid are no cells).
 Contradiction CheckMessage(const PuzzleState& st, const Letters& grid) {
   if (st.HiddenMessage.empty()) return {};
   const int line = PuzzleFileLines(st.GridRows) + 1;
   const std::string letters = MessageLetters(st.HiddenMessage);
-  const std::vector<GridCell> cells = MessageCells(
-      st.GridCols, st.GridRows, letters.size(), [&](int col, int row) { return grid.At(col, row).empty(); });
+  const std::vector<GridCell> cells =
+      MessageCells(st.GridCols, st.GridRows, letters.size(),
+                   [&](int col, int row) { return grid.At(col, row).empty() && !st.Hole(col, row); });
   if (cells.size() < letters.size())
     return {line, "the message has " + Count(static_cast<int>(letters.size()), "letter") +
                       " but the grid leaves " + Count(static_cast<int>(cells.size()), "cell") + " free"};

@@ -102,7 +102,8 @@ TEST(ContradictingFile, TheFixtureItselfAgreesWithItself) {
   EXPECT_TRUE(outcome.ok) << outcome.line << ": " << outcome.reason;
 }
 
-// Puzzles made by the command line from random lists, directions and messages:
+// Puzzles made by the command line from random lists, directions, messages,
+// shapes and letters beyond ASCII:
 // each file it writes is read back whole.
 TEST(WrittenFiles, EveryFileTheProgramWritesPasses) {
   const std::vector<std::string> directions{"1", "2", "3", "E,S,SE,SW,W,N,NW,NE", "SW,NE", "E"};
@@ -118,9 +119,18 @@ TEST(WrittenFiles, EveryFileTheProgramWritesPasses) {
       // Now and then a long word, which grows the grid to its widest.
       const int length = pick(1, 10) == 1 ? pick(15, 30) : pick(2, 9);
       std::string word;
-      for (int k = 0; k < length; ++k) word += letters[static_cast<std::size_t>(pick(0, 35))];
-      if (!bare.insert(word).second) continue;
-      if (pick(1, 6) == 1) word.insert(static_cast<std::size_t>(pick(1, length - 1)), pick(0, 1) ? " " : "-");
+      const int gap = pick(1, 6) == 1 ? pick(1, length - 1) : 0;  // a blank or hyphen before this letter
+      std::string spelled;
+      for (int k = 0; k < length; ++k) {
+        // Some lists hold letters beyond ASCII, which the file keeps as UTF-8.
+        const std::string letter = seed % 7 == 0 && pick(1, 5) == 1
+                                       ? (pick(0, 1) ? "\xc3\x89" : "\xc3\x9c")
+                                       : std::string(1, letters[static_cast<std::size_t>(pick(0, 35))]);
+        if (k == gap && gap > 0) word += pick(0, 1) ? " " : "-";
+        word += letter;
+        spelled += letter;
+      }
+      if (!bare.insert(spelled).second) continue;
       words += word + "\n";
     }
     test::CliRun run;
@@ -128,13 +138,14 @@ TEST(WrittenFiles, EveryFileTheProgramWritesPasses) {
     std::vector<std::string> args{
         "make",  "--seed", std::to_string(seed), "--directions", directions[seed % directions.size()], "-o",
         "p.puz", "w.txt"};
-    if (seed % 3 == 0) {
-      args.insert(args.begin() + 1, {"--message", seed % 2 ? "Hi, there!" : "A"});
-    }
+    if (seed % 3 == 0) args.insert(args.begin() + 1, {"--message", seed % 2 ? "Hi, there!" : "A"});
+    // Now and then a grid of fixed shape, with holes that are no cells.
+    if (seed % 5 == 0) args.insert(args.begin() + 1, {"--shape", seed % 2 ? "circle" : "heart"});
     if (run.Run(args) != 0) {
-      // A message the grid has no room for, or a grid too tall, is the one refusal expected.
-      EXPECT_TRUE(run.err.str().find("cells free") != std::string::npos ||
-                  run.err.str().find("100 rows") != std::string::npos)
+      // A message or list the grid has no room for, or a grid too tall, is the one refusal expected.
+      const std::string err = run.err.str();
+      EXPECT_TRUE(err.find(" free") != std::string::npos || err.find("100 rows") != std::string::npos ||
+                  err.find("no place in the grid") != std::string::npos)
           << "seed " << seed << ": " << run.err.str();
       continue;
     }

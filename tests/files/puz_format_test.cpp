@@ -134,7 +134,8 @@ TEST(PuzzleFileReader, A26thColumnLivesOnlyInThePrintableLines) {
   st->GridCols = 26;
   st->CellLetter[26][1] = "Z";
   st->CellEnds[26][1] = 3;
-  for (int row = 1; row <= st->GridRows; ++row) st->PuzzleLines[row].resize(3 * 26, ' ');
+  for (int row = 1; row <= st->GridRows; ++row)
+    for (int col = 6; col <= 26; ++col) st->PuzzleLines[row] += "X  ";  // as wide as the count says
   auto back = Fresh();
   ASSERT_TRUE(ReadPuzzleFile(WritePuzzleFile(*st), *back).ok);
   EXPECT_EQ(back->GridCols, 26);
