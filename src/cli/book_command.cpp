@@ -136,10 +136,11 @@ std::string PlanBook(const BookRequest& request, const std::vector<BookEntry>& e
       int most = 0;
       double letters = 0;
       for (const int count : kKeyCounts) {
-        const render::KeyPlan key = render::PlanKey(
-            cli->app.st, "", render::KeySlot(content, request.style, count, 0), request.style);
-        if (count == keys) letters = key.letter_size;
-        if (key.fits && most == 0) most = count;
+        double size = 0;
+        const bool fits = render::KeyFits(cli->app.st, render::KeySlot(content, request.style, count, 0),
+                                          request.style, size);
+        if (count == keys) letters = size;
+        if (fits && most == 0) most = count;
       }
       if (most == 0)
         return Describe(i, entries[i]) +
