@@ -132,8 +132,8 @@ class Reader {
       return;
     }
     const PuzzleState& st = scratch_.app.st;
-    out_.entries.push_back(
-        {shown, st.PuzzleTitle.empty() ? st.PuzzleName : st.PuzzleTitle, true, std::move(bytes), 1});
+    out_.entries.push_back({shown, st.PuzzleTitle.empty() ? st.Letters.Decode(st.PuzzleName) : st.PuzzleTitle,
+                            true, std::move(bytes), 1});
   }
 
   // A word file: one puzzle, titled by its first "# " line or else the file's name.

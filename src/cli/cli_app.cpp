@@ -90,7 +90,7 @@ PuzzleOperand LoadPuzzleOperand(const std::string& command, const std::vector<st
 std::string LoadPuzzleFile(CliApp& cli, const std::filesystem::path& path, const std::string& shown) {
   std::string bytes;
   const DiskStatus status =
-      DiskOf(cli.app).Read(path.parent_path(), path.filename().string(), kMaxPuzzleFileBytes, bytes);
+      DiskOf(cli.app).Read(path.parent_path(), path.filename().string(), kMaxUtf8PuzzleFileBytes, bytes);
   if (status == DiskStatus::NotFound) return shown + ": no such file";
   if (status != DiskStatus::Ok) return shown + ": " + WithoutStars(kUnreadableFileMessage);
   return LoadPuzzleBytes(cli, bytes, shown);

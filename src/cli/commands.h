@@ -43,6 +43,9 @@ enum OptionId : int {
   kOptPaper,
   kOptDirections,
   kOptMessage,
+  kOptLanguage,
+  kOptFillLetters,
+  kOptFoldAccents,
   // The drawn pages' options, for make and print.
   kOptKey,
   kOptPageTitle,

@@ -14,7 +14,10 @@
 #include "cli/usage.h"
 #include "cli/word_file.h"
 #include "core/file_name_rule.h"
+#include "core/fill_letters.h"
+#include "core/languages.h"
 #include "core/name_rule.h"
+#include "core/word_rule.h"
 #include "files/disk.h"
 #include "generator/make_puzzle.h"
 
@@ -37,16 +40,32 @@ struct MakeRequest {
   std::string message;
   bool verbose = false;
   std::string source;  // "-" for standard input
+  const Language* language = nullptr;
+  std::optional<std::string> fill_letters;  // as given
+  bool fold_accents = false;
   DrawnPageRequest pages;
 };
 
 std::string NameProblem(const NameCheck& check) {
   const std::string& name = check.name;
-  if (check.fault == NameFault::TooLong)
-    return "the name '" + name + "' is " + std::to_string(name.size()) +
-           " characters long; a name takes at most " + std::to_string(kNameLength);
-  return "the name '" + name + "' holds '" + std::string(1, name[check.at]) +
-         "': a name takes letters, digits, blanks and hyphens";
+  switch (check.fault) {
+    case NameFault::NotUtf8:
+      return "the name is not UTF-8 text";
+    case NameFault::TooLong:
+      return "the name '" + name + "' is " + std::to_string(check.length) +
+             " characters long; a name takes at most " + std::to_string(kNameLength);
+    case NameFault::TooManyLetters:
+      return "the name and the words use more than " + std::to_string(LetterCodes::kMaxCodes) +
+             " different letters beyond A-Z";
+    case NameFault::Character:
+    case NameFault::None:
+      break;
+  }
+  if (check.bad < 0x80 && check.kind != uni::Kind::kControl)
+    return "the name '" + name + "' holds '" + uni::Utf8(std::u32string(1, check.bad)) +
+           "': a name takes letters, digits, blanks and hyphens";
+  return "the name '" + name +
+         "' holds a character it cannot take: " + CharacterProblem(check.bad, check.kind);
 }
 
 // The words, from the file or standard input; false (reported) when they cannot be read.
@@ -83,7 +102,9 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
 
   std::string bytes;
   if (!ReadSource(ctx, *cli, request.source, bytes)) return kExitRefused;
-  const std::vector<LineProblem> problems = ReadWordFile(bytes, st);
+  if (request.language != nullptr) st.Language = std::string(request.language->code);
+  const std::vector<LineProblem> problems =
+      ReadWordFile(bytes, st, RuleFor(request.language, request.fold_accents));
 
   bool refused = false;
   for (std::size_t i = 0; i < problems.size() && i < kMaxReportedLines; ++i) {
@@ -95,21 +116,37 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
     Say(io.err,
         shown + ": " + std::to_string(problems.size() - kMaxReportedLines) + " more bad lines not shown");
 
+  const bool turkic = request.language != nullptr && request.language->turkic;
   if (request.name) {
-    st.PuzzleName = CheckName(*request.name).name;  // checked with the options
+    const NameCheck check =
+        CheckName(*request.name, st.Letters, turkic);  // its characters checked with the options
+    if (check.fault != NameFault::None) {
+      Say(io.err, NameProblem(check));
+      refused = true;
+    }
+    st.PuzzleName = check.coded;
   } else if (from_stdin) {
     st.PuzzleName = "PUZZLE";
   } else {
     const std::string stem = std::filesystem::path(request.source).stem().string();
-    const NameCheck check = CheckName(stem);
+    const NameCheck check = CheckName(stem, st.Letters, turkic);
     if (check.fault != NameFault::None) {
       Say(io.err, shown + ": " + NameProblem(check) + "; give one with -n");
       refused = true;
     }
-    st.PuzzleName = check.name;
+    st.PuzzleName = check.coded;
   }
   if (refused) return kExitRefused;
 
+  if (request.fill_letters) {
+    std::string problem;
+    cli->app.FillLetters = FillLettersOf(*request.fill_letters, turkic, problem);
+    // Checked with the options; a grid letter the fill lacks would give its words away.
+    if (const char32_t missing = LetterMissingFrom(st, cli->app.FillLetters); missing != 0)
+      return UsageError(io.err, "make: the fill letters lack '" + uni::Utf8(std::u32string(1, missing)) +
+                                    "', a letter of the words");
+  }
+  cli->app.FoldAccents = request.fold_accents;
   cli->app.Directions = request.directions;
   st.HiddenMessage = request.message;
   // The puzzle file keeps both, so that its pages print the same later.
@@ -179,9 +216,10 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
   if (request.verbose)
     for (const std::string& note : notes) Say(io.err, note);
   if (status == kExitDone && request.verbose) {
-    Say(io.err, "made " + st.PuzzleName + ": " + std::to_string(st.WordCount) + " words in " +
-                    std::to_string(st.GridCols) + " x " + std::to_string(st.GridRows) + ", written to " +
-                    written + (loadable.empty() ? "" : " (load it on the screens as " + loadable + ")"));
+    Say(io.err, "made " + st.Letters.Decode(st.PuzzleName) + ": " + std::to_string(st.WordCount) +
+                    " words in " + std::to_string(st.GridCols) + " x " + std::to_string(st.GridRows) +
+                    ", written to " + written +
+                    (loadable.empty() ? "" : " (load it on the screens as " + loadable + ")"));
   }
   return status;
 }
@@ -196,6 +234,9 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       {"paper", 0, true, kOptPaper},
       {"directions", 0, true, kOptDirections},
       {"message", 0, true, kOptMessage},
+      {"language", 0, true, kOptLanguage},
+      {"fill-letters", 0, true, kOptFillLetters},
+      {"fold-accents", 0, false, kOptFoldAccents},
       {"verbose", 'v', false, kOptVerbose},
       {"help", 'h', false, kOptHelp},
   });
@@ -254,6 +295,20 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       case kOptMessage:
         if (std::string error = TakeMessage(value, request.message); !error.empty())
           return UsageError(io.err, "make: " + error);
+        break;
+      case kOptLanguage:
+        request.language = LanguageOf(value);
+        if (request.language == nullptr)
+          return UsageError(io.err, "make: no language '" + value + "'; one of " + LanguageCodes());
+        break;
+      case kOptFillLetters: {
+        std::string problem;
+        if (FillLettersOf(value, false, problem).empty()) return UsageError(io.err, "make: " + problem);
+        request.fill_letters = value;
+        break;
+      }
+      case kOptFoldAccents:
+        request.fold_accents = true;
         break;
     }
   }

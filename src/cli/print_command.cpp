@@ -156,8 +156,8 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   if (verbose)
     for (const std::string& note : notes) Say(io.err, note);
   if (status == kExitDone && verbose) {
-    Say(io.err,
-        "printed " + cli->app.st.PuzzleName + (solution ? " with its solution" : "") + " to " + written);
+    Say(io.err, "printed " + cli->app.st.Letters.Decode(cli->app.st.PuzzleName) +
+                    (solution ? " with its solution" : "") + " to " + written);
   }
   return status;
 }

@@ -124,7 +124,9 @@ std::string ShowText(const PuzzleState& st, bool solution, int width, const High
   }
   text += '\n';
   AppendWordColumns(st, width, text);
-  return text;
+  // Laid out in letter codes, one column each; every letter a puzzle takes is one column
+  // wide on a terminal too, so the columns stay aligned in UTF-8.
+  return st.Letters.Decode(text);
 }
 
 }  // namespace gq::cli

@@ -1,33 +1,15 @@
 // Word file lines through the entry rule and the duplicate check of word entry.
 #include "cli/word_file.h"
 
-#include <cstdio>
-
+#include "core/clean_word.h"
 #include "core/state.h"
-#include "core/word_rule.h"
 #include "words/word_slots.h"
 
 namespace gq::cli {
 
 namespace {
 
-std::string ByteName(unsigned char c) {
-  char hex[8];
-  std::snprintf(hex, sizeof hex, "0x%02X", c);
-  return hex;
-}
-
-std::string CharacterReason(unsigned char c) {
-  if (c >= 0x80) return "byte " + ByteName(c) + " is not ASCII; a word file is plain ASCII text";
-  std::string what;
-  if (c == '\t')
-    what = "a tab";
-  else if (c < 32 || c == 127)
-    what = "control character " + ByteName(c);
-  else
-    what = std::string("'") + static_cast<char>(c) + "'";
-  return what + " is not taken: a word holds letters, digits, blanks and hyphens";
-}
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view Trimmed(std::string_view line) {
   while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
@@ -35,13 +17,48 @@ std::string_view Trimmed(std::string_view line) {
   return line;
 }
 
+std::string EntryProblem(const EntryCheck& entry) {
+  switch (entry.fault) {
+    case EntryFault::NotUtf8:
+      return "not UTF-8 text; convert the file first, for example with iconv -f LATIN1 -t UTF-8";
+    case EntryFault::Character:
+      return CharacterProblem(entry.bad, entry.kind);
+    case EntryFault::TooLong:
+      return "the word is " + std::to_string(entry.length) + " characters long; a word takes at most 78";
+    case EntryFault::NoLetter:
+      return "the word has no letter or digit";
+    case EntryFault::TooManyLetters:
+      return "the list uses more than " + std::to_string(LetterCodes::kMaxCodes) +
+             " different letters beyond A-Z; a puzzle takes at most that many";
+    case EntryFault::None:
+      break;
+  }
+  return {};
+}
+
+// With accents folded, two words written differently may come to the same grid word
+// (ÉTÉ and ETE): the first of words 1..k-1 that does so, or 0. Words whose grid forms
+// agree without folding (ICE CREAM and ICECREAM) are two words, as always.
+int FirstSameFolded(const PuzzleState& st, int k) {
+  const auto ku = static_cast<std::size_t>(k);
+  const std::string plain = GridForm(st.WordList[ku]);
+  for (int i = 1; i < k; ++i) {
+    const auto iu = static_cast<std::size_t>(i);
+    if (st.GridWords[iu] == st.GridWords[ku] && GridForm(st.WordList[iu]) != plain) return i;
+  }
+  return 0;
+}
+
 }  // namespace
 
-std::vector<LineProblem> ReadWordFile(std::string_view bytes, PuzzleState& st) {
+std::vector<LineProblem> ReadWordFile(std::string_view bytes, PuzzleState& st, const LetterRule& rule) {
   std::vector<LineProblem> problems;
   std::vector<int> word_lines{0};  // the file line of each word, by word number
   int words = 0;
   int line_number = 0;
+  // Editors on some systems begin a UTF-8 file with a byte-order mark; it is no character
+  // of the first word.
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   while (!bytes.empty()) {
     const std::size_t end = bytes.find('\n');
     std::string_view line = bytes.substr(0, end);
@@ -51,20 +68,10 @@ std::vector<LineProblem> ReadWordFile(std::string_view bytes, PuzzleState& st) {
     line = Trimmed(line);
     if (line.empty() || line.front() == '#') continue;
 
-    const EntryCheck entry = CheckEntry(line);
-    switch (entry.fault) {
-      case EntryFault::Character:
-        problems.push_back({line_number, CharacterReason(static_cast<unsigned char>(line[entry.at]))});
-        continue;
-      case EntryFault::TooLong:
-        problems.push_back({line_number, "the word is " + std::to_string(line.size()) +
-                                             " characters long; a word takes at most 78"});
-        continue;
-      case EntryFault::NoLetter:
-        problems.push_back({line_number, "the word has no letter or digit"});
-        continue;
-      case EntryFault::None:
-        break;
+    const EntryCheck entry = CheckEntry(line, st.Letters, rule);
+    if (entry.fault != EntryFault::None) {
+      problems.push_back({line_number, EntryProblem(entry)});
+      continue;
     }
     if (words == kMaxWords) {
       // Reported once; the lines after it are still checked for faults of their own.
@@ -75,14 +82,26 @@ std::vector<LineProblem> ReadWordFile(std::string_view bytes, PuzzleState& st) {
       continue;
     }
     const int k = words + 1;
-    st.WordList[static_cast<std::size_t>(k)] = entry.display;
+    const auto ku = static_cast<std::size_t>(k);
+    st.WordList[ku] = entry.display;
+    st.GridWords[ku] = entry.grid;
+    const std::string shown = st.Letters.Decode(entry.display);
     if (const int first = FirstSameWord(st, k); first != 0) {
-      problems.push_back({line_number, entry.display + " is already on line " +
+      problems.push_back({line_number, shown + " is already on line " +
                                            std::to_string(word_lines[static_cast<std::size_t>(first)])});
-      st.WordList[static_cast<std::size_t>(k)].clear();
+      st.WordList[ku].clear();
+      st.GridWords[ku].clear();
       continue;
     }
-    st.GridWords[static_cast<std::size_t>(k)] = entry.grid;
+    if (const int first = rule.fold_accents ? FirstSameFolded(st, k) : 0; first != 0) {
+      const auto fu = static_cast<std::size_t>(first);
+      problems.push_back({line_number, shown + " is the same grid word as " +
+                                           st.Letters.Decode(st.WordList[fu]) + " on line " +
+                                           std::to_string(word_lines[fu]) + " once accents are folded"});
+      st.WordList[ku].clear();
+      st.GridWords[ku].clear();
+      continue;
+    }
     word_lines.push_back(line_number);
     words = k;
   }

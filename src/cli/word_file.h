@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/word_rule.h"
+
 namespace gq {
 struct PuzzleState;
 }
@@ -19,8 +21,9 @@ struct LineProblem {
 
 // Takes every line as a typed entry is taken. Blank lines and lines whose first
 // non-blank character is '#' are skipped, a CR before the line end is dropped,
-// blanks around the word are trimmed. On success the words are in WordList and
+// blanks around the word are trimmed. The text is UTF-8; a byte-order mark at the start
+// is skipped. Letters beyond ASCII get their codes in st.Letters. On success the words are in WordList and
 // GridWords 1..N in file order with WordCount N + 1, and no problem is returned.
-std::vector<LineProblem> ReadWordFile(std::string_view bytes, PuzzleState& st);
+std::vector<LineProblem> ReadWordFile(std::string_view bytes, PuzzleState& st, const LetterRule& rule = {});
 
 }  // namespace gq::cli

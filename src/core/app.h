@@ -40,6 +40,10 @@ struct App {
   // A hidden message for the next puzzle created (not for a remake, which keeps the
   // puzzle's own); taken when that puzzle is made.
   std::string NextMessage;
+  // Letters given for the fill (empty: chosen from the language and the words).
+  std::u32string FillLetters;
+  // Words hidden without their accents (the fill then leaves the accented letters out).
+  bool FoldAccents = false;
 
   bool Colour() const { return st.MonitorType == "1"; }
   // Colour changes that are made only on a colour monitor.

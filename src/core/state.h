@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/letter_codes.h"
+
 namespace gq {
 
 inline constexpr int kMaxWords = 201;
@@ -33,6 +35,12 @@ struct PuzzleState {
   // The hidden message as it was given, or empty for none; its letters (MessageLetters)
   // stand in the first free cells of the grid instead of random fill.
   std::string HiddenMessage;
+  // What the bytes above ASCII in the texts above stand for (none in a puzzle of plain
+  // ASCII), and the language the puzzle was made in ("" when none was named).
+  LetterCodes Letters;
+  std::string Language;
+  // The letters the fill of the last generation drew from (letter codes; not saved).
+  std::string FillLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   // The title drawn pages carry instead of the name (UTF-8, printable), or empty.
   std::string PuzzleTitle;
   // 1 when the drawn pages show the letters in small letters; the file keeps capitals.

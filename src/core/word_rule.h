@@ -1,11 +1,16 @@
 // The rule every word follows, typed on the entry screen or read from a word file:
-// upper-cased, only the characters the word field takes, at most 78 of them, and
-// at least one letter or digit for the grid.
+// normalised (NFC), upper-cased, only letters, digits, blanks and hyphens, at most 78
+// characters, and at least one letter or digit for the grid. A letter is one code point
+// after normalisation: a cased letter of any script or a decimal digit.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "core/letter_codes.h"
+#include "core/letter_rule.h"
+#include "core/unicode.h"
 
 namespace gq {
 
@@ -16,19 +21,28 @@ inline constexpr int kMaxWordLength = 78;
 
 enum class EntryFault {
   None,
-  Character,  // a character the word field does not take (at `at`)
-  TooLong,    // more characters than the field holds
-  NoLetter,   // only blanks and hyphens: nothing to place in the grid
+  NotUtf8,         // the bytes are not UTF-8 text
+  Character,       // a character the word field does not take (`bad`, of kind `kind`)
+  TooLong,         // more characters than the field holds (`length` of them)
+  NoLetter,        // only blanks and hyphens: nothing to place in the grid
+  TooManyLetters,  // the puzzle's letters beyond ASCII outnumber the codes
 };
 
 struct EntryCheck {
   EntryFault fault = EntryFault::None;
-  std::size_t at = 0;   // index of the first character not taken
-  std::string display;  // upper-cased, blanks and hyphens kept
-  std::string grid;     // the display form without blanks and hyphens
+  std::size_t at = 0;  // index (in characters) of the first character not taken
+  char32_t bad = 0;    // that character
+  uni::Kind kind = uni::Kind::kLetter;
+  std::size_t length = 0;  // characters after normalisation
+  std::string display;     // upper-cased, blanks and hyphens kept (letter codes)
+  std::string grid;        // the display form without blanks and hyphens (letter codes)
 };
 
-EntryCheck CheckEntry(std::string_view typed);
+// `typed` is UTF-8; new letters get their codes in `codes`.
+EntryCheck CheckEntry(std::string_view typed, LetterCodes& codes, const LetterRule& rule = {});
+
+// Why the character of a Character fault is refused, naming it.
+std::string CharacterProblem(char32_t bad, uni::Kind kind);
 
 // True for the characters a word may hold.
 bool IsWordChar(const std::string& key);

@@ -59,7 +59,7 @@ void LoadCommand(App& app) {
   con.WriteLine("LOADING " + st.FileName);
 
   std::string bytes;
-  DiskStatus status = DiskOf(app).Read(app.WorkDir, st.FileName + ".puz", kMaxPuzzleFileBytes, bytes);
+  DiskStatus status = DiskOf(app).Read(app.WorkDir, st.FileName + ".puz", kMaxUtf8PuzzleFileBytes, bytes);
   if (status == DiskStatus::NotFound) RecoverFromError(app, Condition::FileNotFound);
   if (st.FileMissing == 1) return;
   if (status != DiskStatus::Ok) {

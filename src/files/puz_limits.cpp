@@ -5,6 +5,12 @@
 
 namespace gq {
 
+std::string LettersLine(const std::string& language) {
+  std::string line = std::string(kLettersMarker) + std::string(kUtf8Mark);
+  if (!language.empty()) line += " " + language;
+  return line;
+}
+
 bool StorableCellLetter(const std::string& letter) {
   if (letter.empty()) return true;
   return letter.size() == 1 && letter[0] != ' ' && letter[0] != ',' && letter[0] != '\r';

@@ -8,6 +8,7 @@
 #include "core/hidden_message.h"
 #include "core/state.h"
 #include "core/title_rule.h"
+#include "core/word_rule.h"
 
 namespace gq {
 
@@ -15,7 +16,7 @@ inline constexpr int kFileColumns = 25;      // cells written per grid row
 inline constexpr int kMaxFileGridCols = 26;  // a grown grid may use a 26th column
 inline constexpr int kMaxFileGridRows = 99;  // the generator refuses 100 rows
 inline constexpr std::size_t kMaxNameLength = 60;
-inline constexpr std::size_t kMaxWordLength = 78;
+// kMaxWordLength (78 characters) comes with the word rule.
 // Solution lines carry backspaces for over-printing, so they run far longer than
 // the 78 printed columns; this bound is well above anything the line builder makes.
 inline constexpr std::size_t kMaxPrintLineLength = 4096;
@@ -34,6 +35,14 @@ inline constexpr std::string_view kLowerCaseOption = "lowercase";
 inline constexpr std::size_t kMaxTitleBytes = 4 * kMaxTitleLength;  // UTF-8 takes up to 4 a character
 inline constexpr std::size_t kMaxOptionsLength = 80;
 
+// A puzzle whose texts hold letters beyond ASCII is written as UTF-8 and says so on one
+// more line, after the message line: this, the encoding, and the puzzle's language when
+// it has one ("LETTERS: UTF-8 fr"). A puzzle of plain ASCII in no language has no such
+// line. The reader takes no byte above 127 from a file without it.
+inline constexpr std::string_view kLettersMarker = "LETTERS: ";
+inline constexpr std::string_view kUtf8Mark = "UTF-8";
+std::string LettersLine(const std::string& language);
+
 // The longest line that can hold numbers or a cell letter (blanks may pad them).
 inline constexpr std::size_t kMaxItemLineLength = 80;
 
@@ -46,6 +55,8 @@ inline constexpr std::size_t kMaxPuzzleFileBytes =
     (kMaxFileGridRows + 1) * (kFileColumns * 3 * (kMaxItemLineLength + 2) + 3 * (kMaxPrintLineLength + 2)) +
     kMessageMarker.size() + kMaxMessageLength + 2 + kTitleMarker.size() + kMaxTitleBytes + 2 +
     kOptionsMarker.size() + kMaxOptionsLength + 2;
+// A UTF-8 file may take up to four bytes for each character.
+inline constexpr std::size_t kMaxUtf8PuzzleFileBytes = 4 * kMaxPuzzleFileBytes;
 
 // Why the persistent fields of `st` cannot go into a file that reads back the
 // same; empty when they can.

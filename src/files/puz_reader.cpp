@@ -4,7 +4,9 @@
 
 #include <optional>
 
+#include "core/languages.h"
 #include "core/state.h"
+#include "core/unicode.h"
 #include "files/puz_limits.h"
 
 namespace gq {
@@ -22,8 +24,45 @@ class LineReader {
   int Line() const { return line_; }
   std::string_view Rest() const { return bytes_.substr(std::min(pos_, bytes_.size())); }
 
-  // The next line without its CR LF; a text may hold anything but CR.
+  // The line `ahead` lines after the next one (0: the next one), without reading it;
+  // empty when the file has no such line.
+  std::string_view Peek(int ahead) const {
+    std::size_t at = pos_;
+    for (int k = 0; k < ahead && at < bytes_.size(); ++k) {
+      const std::size_t lf = bytes_.find('\n', at);
+      at = lf == std::string_view::npos ? bytes_.size() : lf + 1;
+    }
+    if (at >= bytes_.size()) return {};
+    const std::size_t cr = bytes_.find('\r', at);
+    return bytes_.substr(at, (cr == std::string_view::npos ? bytes_.size() : cr) - at);
+  }
+
+  // From here on lines are UTF-8 text, and may take up to four bytes a character.
+  void TakeUtf8() { utf8_ = true; }
+  bool Utf8() const { return utf8_; }
+  // For a look ahead before the file has said how it is written: no byte is checked.
+  void TakeAnyBytes() {
+    any_bytes_ = true;
+    utf8_ = true;
+  }
+
+  // The next line without its CR LF; a text may hold anything but CR. Without the UTF-8
+  // mark no byte is above 127; with it every line is UTF-8 text.
   std::string_view Next(std::size_t max_length) {
+    std::string_view text = NextBytes(utf8_ ? 4 * max_length : max_length);
+    if (any_bytes_) return text;
+    if (!utf8_) {
+      for (char c : text)
+        if (static_cast<unsigned char>(c) > 127)
+          throw Refused{"a byte above 127 in a file without a LETTERS line"};
+    } else if (HasCodedLetter(text) && !uni::Decode(text)) {
+      throw Refused{"not UTF-8 text"};
+    }
+    return text;
+  }
+
+ private:
+  std::string_view NextBytes(std::size_t max_length) {
     ++line_;
     if (pos_ >= bytes_.size()) throw Refused{"the file ends too early"};
     std::size_t limit = std::min(bytes_.size() - pos_, max_length + 1);
@@ -36,11 +75,35 @@ class LineReader {
     return text;
   }
 
- private:
   std::string_view bytes_;
   std::size_t pos_ = 0;
   int line_ = 0;
+  bool utf8_ = false;
+  bool any_bytes_ = false;
 };
+
+// A text line of a UTF-8 file in the state's letter codes, at most `max_chars` of them.
+std::string Coded(LineReader& in, std::string_view text, std::size_t max_chars, LetterCodes& codes) {
+  if (!in.Utf8() || !HasCodedLetter(text)) {
+    if (text.size() > max_chars) throw Refused{"line too long"};
+    return std::string(text);
+  }
+  const std::u32string points = *uni::Decode(text);
+  if (points.size() > max_chars) throw Refused{"line too long"};
+  std::string out;
+  if (!codes.Encode(points, out)) throw Refused{"more different letters than a puzzle takes"};
+  return out;
+}
+
+// The mark of a LETTERS line: the encoding and the puzzle's language, both known.
+std::string LettersLanguage(std::string_view line) {
+  std::string_view mark = line.substr(kLettersMarker.size());
+  if (!mark.starts_with(kUtf8Mark)) throw Refused{"unknown LETTERS mark"};
+  mark.remove_prefix(kUtf8Mark.size());
+  if (mark.empty()) return {};
+  if (mark.front() != ' ' || !LanguageOf(mark.substr(1))) throw Refused{"unknown LETTERS mark"};
+  return std::string(mark.substr(1));
+}
 
 void SkipBlanks(std::string_view text, std::size_t& i) {
   while (i < text.size() && text[i] == ' ') ++i;
@@ -77,23 +140,25 @@ int ReadNumberLine(LineReader& in) {
   return n;
 }
 
-std::string ReadText(LineReader& in, std::size_t max_length) { return std::string(in.Next(max_length)); }
+std::string ReadText(LineReader& in, std::size_t max_length, LetterCodes& codes) {
+  return Coded(in, in.Next(max_length), max_length, codes);
+}
 
 // The name and the words: text with no control characters, which would reach a
 // printer raw. (The printable lines keep theirs: backspaces over-print.)
-std::string ReadPlainText(LineReader& in, std::size_t max_length) {
+std::string ReadPlainText(LineReader& in, std::size_t max_length, LetterCodes& codes) {
   std::string_view text = in.Next(max_length);
   if (HasControlCharacter(text)) throw Refused{"control character in a name or word"};
-  return std::string(text);
+  return Coded(in, text, max_length, codes);
 }
 
 // A cell letter is read as an item: leading blanks are skipped, and what is left
 // must be one character at most, so nothing on the line is lost or split off.
-std::string ReadCellLetter(LineReader& in) {
+std::string ReadCellLetter(LineReader& in, LetterCodes& codes) {
   std::string_view text = in.Next(kMaxItemLineLength);
   std::size_t i = 0;
   SkipBlanks(text, i);
-  std::string letter(text.substr(i));
+  std::string letter = Coded(in, text.substr(i), kMaxItemLineLength, codes);
   if (!StorableCellLetter(letter)) throw Refused{"cell letter longer than one character"};
   return letter;
 }
@@ -122,33 +187,50 @@ void ReadOptions(std::string_view text, PuzzleState& st) {
 
 ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
   LineReader in(bytes);
+  LetterCodes& codes = st.Letters;
+  codes.Clear();
+  st.Language.clear();
   try {
-    st.PuzzleName = ReadPlainText(in, kMaxNameLength);
+    // The name comes before anything says how the file is written: it is read again
+    // once the counts tell where the LETTERS line would be.
     int counts[3] = {0, 0, 0};
+    LineReader head = in;
+    try {
+      head.TakeAnyBytes();
+      head.Next(kMaxNameLength);
+      ReadNumbers(head.Next(kMaxItemLineLength), counts, 3);
+      CheckRange(counts[0], 1, kMaxWords, "word count");
+      CheckRange(counts[1], 1, kMaxFileGridCols, "grid columns");
+      CheckRange(counts[2], 1, kMaxFileGridRows, "grid rows");
+    } catch (const Refused& refused) {
+      return {false, head.Line(), refused.reason};
+    }
+    const int counted = PuzzleFileLines(counts[2]);
+    std::string_view trailing = in.Peek(counted);
+    if (trailing.starts_with(kMessageMarker)) trailing = in.Peek(counted + 1);
+    if (trailing.starts_with(kLettersMarker)) in.TakeUtf8();
+    st.PuzzleName = ReadPlainText(in, kMaxNameLength, codes);
     ReadNumbers(in.Next(kMaxItemLineLength), counts, 3);
-    CheckRange(counts[0], 1, kMaxWords, "word count");
-    CheckRange(counts[1], 1, kMaxFileGridCols, "grid columns");
-    CheckRange(counts[2], 1, kMaxFileGridRows, "grid rows");
     st.WordCount = counts[0];
     st.GridCols = counts[1];
     st.GridRows = counts[2];
     for (int i = 1; i <= kMaxWords; ++i) {
-      st.GridWords[i] = ReadPlainText(in, kMaxWordLength);
-      st.WordList[i] = ReadPlainText(in, kMaxWordLength);
+      st.GridWords[i] = ReadPlainText(in, kMaxWordLength, codes);
+      st.WordList[i] = ReadPlainText(in, kMaxWordLength, codes);
     }
     for (int r = 1; r <= st.GridRows + 1; ++r) {
       for (int c = 1; c <= kFileColumns; ++c) {
-        st.CellLetter[c][r] = ReadCellLetter(in);
+        st.CellLetter[c][r] = ReadCellLetter(in, codes);
         st.CellEnds[c][r] = ReadNumberLine(in);
         st.CellLinks[c][r] = ReadNumberLine(in);
       }
-      st.SolutionLetterLines[r] = ReadText(in, kMaxPrintLineLength);
-      st.PuzzleLines[r] = ReadText(in, kMaxPrintLineLength);
-      st.SolutionMarkLines[r] = ReadText(in, kMaxPrintLineLength);
+      st.SolutionLetterLines[r] = ReadText(in, kMaxPrintLineLength, codes);
+      st.PuzzleLines[r] = ReadText(in, kMaxPrintLineLength, codes);
+      st.SolutionMarkLines[r] = ReadText(in, kMaxPrintLineLength, codes);
     }
     // Lines after the counted ones, each known tag at most once: the hidden message, the
-    // title, the options of the drawn pages.
-    bool message = false, title = false, options = false;
+    // title, the options of the drawn pages; and the LETTERS line.
+    bool message = false, title = false, options = false, letters = false;
     for (;;) {
       const std::string_view rest = in.Rest();
       if (!message && rest.starts_with(kMessageMarker)) {
@@ -157,8 +239,12 @@ ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
             in.Next(kMessageMarker.size() + kMaxMessageLength).substr(kMessageMarker.size());
         if (std::string problem = MessageProblem(text); !problem.empty()) throw Refused{problem};
         st.HiddenMessage = std::string(text);
+      } else if (!letters && rest.starts_with(kLettersMarker)) {
+        letters = true;
+        st.Language = LettersLanguage(in.Next(kMaxItemLineLength));
       } else if (!title && rest.starts_with(kTitleMarker)) {
         title = true;
+        in.TakeAnyBytes();  // a title is UTF-8 text in any file, checked as a title
         std::string_view text = in.Next(kTitleMarker.size() + kMaxTitleBytes).substr(kTitleMarker.size());
         if (std::string problem = PageTextProblem(text, kMaxTitleLength); !problem.empty())
           throw Refused{"title: " + problem};

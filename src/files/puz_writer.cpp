@@ -18,6 +18,26 @@ void TextLine(std::string& out, const std::string& text) {
   out += "\r\n";
 }
 
+// A text of the state in the file's characters: its letter codes as UTF-8.
+void CodedLine(std::string& out, const LetterCodes& codes, const std::string& text) {
+  if (HasCodedLetter(text))
+    TextLine(out, codes.Decode(text));
+  else
+    TextLine(out, text);
+}
+
+bool UsesCodedLetters(const PuzzleState& st) {
+  if (HasCodedLetter(st.PuzzleName)) return true;
+  for (int i = 1; i <= kMaxWords; ++i)
+    if (HasCodedLetter(st.GridWords[i]) || HasCodedLetter(st.WordList[i])) return true;
+  for (int r = 1; r <= st.GridRows + 1; ++r) {
+    for (int c = 1; c <= kFileColumns; ++c)
+      if (HasCodedLetter(st.CellLetter[c][r])) return true;
+    if (HasCodedLetter(st.SolutionLetterLines[r]) || HasCodedLetter(st.PuzzleLines[r])) return true;
+  }
+  return false;
+}
+
 void NumberLine(std::string& out, int n) { TextLine(out, NumberText(n)); }
 
 // The counts line: each number starts a print zone of 14 columns.
@@ -38,23 +58,26 @@ std::string WritePuzzleFile(const PuzzleState& st) {
     throw std::invalid_argument("puzzle cannot be written: " + problem);
   std::string out;
   out.reserve(static_cast<std::size_t>(PuzzleFileLines(st.GridRows)) * 8);
-  TextLine(out, st.PuzzleName);
+  const LetterCodes& codes = st.Letters;
+  CodedLine(out, codes, st.PuzzleName);
   CountsLine(out, st);
   for (int i = 1; i <= kMaxWords; ++i) {
-    TextLine(out, st.GridWords[i]);
-    TextLine(out, st.WordList[i]);
+    CodedLine(out, codes, st.GridWords[i]);
+    CodedLine(out, codes, st.WordList[i]);
   }
   for (int r = 1; r <= st.GridRows + 1; ++r) {
     for (int c = 1; c <= kFileColumns; ++c) {
-      TextLine(out, st.CellLetter[c][r]);
+      CodedLine(out, codes, st.CellLetter[c][r]);
       NumberLine(out, st.CellEnds[c][r]);
       NumberLine(out, st.CellLinks[c][r]);
     }
-    TextLine(out, st.SolutionLetterLines[r]);
-    TextLine(out, st.PuzzleLines[r]);
+    CodedLine(out, codes, st.SolutionLetterLines[r]);
+    CodedLine(out, codes, st.PuzzleLines[r]);
     TextLine(out, st.SolutionMarkLines[r]);
   }
   if (!st.HiddenMessage.empty()) TextLine(out, std::string(kMessageMarker) + st.HiddenMessage);
+  // A file of plain ASCII is what it always was; any other says how to read it.
+  if (UsesCodedLetters(st) || !st.Language.empty()) TextLine(out, LettersLine(st.Language));
   if (!st.PuzzleTitle.empty()) TextLine(out, std::string(kTitleMarker) + st.PuzzleTitle);
   if (st.LowerCase == 1) TextLine(out, std::string(kOptionsMarker) + std::string(kLowerCaseOption));
   return out;

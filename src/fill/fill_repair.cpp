@@ -16,8 +16,6 @@ namespace gq {
 
 namespace {
 
-constexpr int kLetters = 26;
-
 // One line of the grid in one orientation: its cells are start + k * stride, k < length.
 struct Line {
   int key;  // orientation * cells + first cell: names the line
@@ -36,8 +34,15 @@ struct Occurrence {
 
 class Repair {
  public:
-  Repair(FillGrid& grid, const WordAutomaton& automaton, const std::vector<Placement>& placements)
-      : g_(grid), ac_(automaton), cells_(grid.cols * grid.rows) {
+  Repair(FillGrid& grid, const WordAutomaton& automaton, const std::vector<Placement>& placements,
+         std::string_view alphabet)
+      : g_(grid),
+        ac_(automaton),
+        cells_(grid.cols * grid.rows),
+        alphabet_(alphabet),
+        through_(alphabet.size()) {
+    for (std::size_t x = 0; x < alphabet.size(); ++x)
+      index_of_[static_cast<unsigned char>(alphabet[x])] = static_cast<int>(x);
     // How far along its line each cell's placements reach: an occurrence that begins at a
     // cell and ends no further is part of a placed word.
     reach_.assign(static_cast<size_t>(4 * cells_), -1);
@@ -103,16 +108,19 @@ class Repair {
     int redraws = 0;
     for (int cell : cells) {
       char& letter = g_.letters[static_cast<size_t>(cell)];
-      std::array<int, kLetters> through{};
+      std::vector<int>& through = through_;
+      std::fill(through.begin(), through.end(), 0);
       ThroughCounts(cell, through);
-      const int now = through[static_cast<size_t>(letter - 'A')];
+      const int at = index_of_[static_cast<unsigned char>(letter)];
+      if (at < 0 || through.empty()) continue;  // a letter no fill draws is left alone
+      const int now = through[static_cast<size_t>(at)];
       const int fewest = *std::min_element(through.begin(), through.end());
       if (now == 0 || fewest >= now) continue;
       const int choices = static_cast<int>(std::count(through.begin(), through.end(), fewest));
       int pick = RandomUpTo(random, choices);
-      for (int x = 0; x < kLetters; ++x)
-        if (through[static_cast<size_t>(x)] == fewest && --pick == 0) {
-          letter = static_cast<char>('A' + x);
+      for (std::size_t x = 0; x < through.size(); ++x)
+        if (through[x] == fewest && --pick == 0) {
+          letter = alphabet_[x];
           break;
         }
       ++redraws;
@@ -205,8 +213,9 @@ class Repair {
     return placed_only;
   }
 
-  // For each letter A..Z, the occurrences through `cell` if it held that letter.
-  void ThroughCounts(int cell, std::array<int, kLetters>& through) const {
+  // For each letter of the fill alphabet, the occurrences through `cell` if it held that
+  // letter.
+  void ThroughCounts(int cell, std::vector<int>& through) const {
     const int longest = ac_.LongestPattern();
     for (int o = 0; o < 4; ++o) {
       int p = 0;
@@ -215,9 +224,9 @@ class Repair {
       // No occurrence through p begins further back than the longest word.
       int before = WordAutomaton::kStart;
       for (int j = std::max(0, p - longest + 1); j < p; ++j) before = ac_.Step(before, letter_at(j));
-      for (int x = 0; x < kLetters; ++x) {
+      for (std::size_t x = 0; x < alphabet_.size(); ++x) {
         int count = 0;
-        int state = ac_.Step(before, static_cast<char>('A' + x));
+        int state = ac_.Step(before, alphabet_[x]);
         for (int j = p;;) {
           // Matches ending at j cover p when they are at least j - p + 1 long.
           for (int m = ac_.FirstMatch(state); m >= 0; m = ac_.NextMatch(m)) {
@@ -229,7 +238,7 @@ class Repair {
           if (ac_.Depth(state) <= j - p || ++j >= line.length) break;
           state = ac_.Step(state, letter_at(j));
         }
-        through[static_cast<size_t>(x)] += count;
+        through[x] += count;
       }
     }
   }
@@ -239,16 +248,26 @@ class Repair {
   const int cells_;
   std::vector<int> reach_;  // by orientation * cells + cell; -1 for none
   std::vector<Occurrence> found_;
+  std::string_view alphabet_;  // the letters a fill cell may hold
+  std::vector<int> through_;   // by letter of the alphabet, for the cell being redrawn
+  std::array<int, 256> index_of_ = MissingLetters();
+
+  static std::array<int, 256> MissingLetters() {
+    std::array<int, 256> none;
+    none.fill(-1);
+    return none;
+  }
 };
 
 }  // namespace
 
 FillReport RepairFill(FillGrid& grid, std::span<const std::string> words,
-                      const std::vector<Placement>& placements, UniformSource& random) {
+                      const std::vector<Placement>& placements, UniformSource& random,
+                      std::string_view alphabet) {
   FillReport report;
   if (grid.cols < 1 || grid.rows < 1) return report;
   const WordAutomaton automaton(words);
-  Repair repair(grid, automaton, placements);
+  Repair repair(grid, automaton, placements, alphabet);
   report.placed_only = repair.ScanAll();
   report.before = repair.Remaining();
   // Every redraw lowers the number of occurrences, so the rounds end; the bound only
@@ -287,7 +306,7 @@ FillReport RepairPuzzleFill(App& app, const std::vector<Placement>& placements) 
   for (const GridCell& cell : PuzzleMessageCells(st))
     grid.kinds[static_cast<size_t>(grid.Index(cell.col, cell.row))] = CellKind::kFixed;
   const std::span<const std::string> words(st.GridWords.data() + 1, static_cast<size_t>(st.WordCount));
-  FillReport report = RepairFill(grid, words, placements, app.random);
+  FillReport report = RepairFill(grid, words, placements, app.random, st.FillLetters);
   if (report.redraws == 0) return report;
   for (int row = 1; row <= grid.rows; ++row)
     for (int col = 1; col <= grid.cols; ++col) {

@@ -3,12 +3,16 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gq {
 
 class UniformSource;
 struct App;
+
+// The fill of a puzzle in English: A to Z.
+inline constexpr std::string_view kBasicFill = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // Where a word was written: its first cell (the upper or left end), its direction code
 // 0..3 (across, down, down-right, down-left) and its length.
@@ -47,12 +51,15 @@ struct FillReport {
 // Breaks every accidental occurrence that covers a fill cell by drawing new letters for
 // fill cells (kFill only), choosing each time among the letters that leave the fewest
 // occurrences through the cell. Ends after at most as many redraws as there were
-// occurrences; draws nothing when there is none. `words` are the grid words.
+// occurrences; draws nothing when there is none. `words` are the grid words; a new letter
+// comes from `alphabet`, the fill's letters (letter codes).
 FillReport RepairFill(FillGrid& grid, std::span<const std::string> words,
-                      const std::vector<Placement>& placements, UniformSource& random);
+                      const std::vector<Placement>& placements, UniformSource& random,
+                      std::string_view alphabet = kBasicFill);
 
 // RepairFill on a just-built puzzle: the placed letters from CellLetter, the fill letters
-// from PuzzleLines, which get the new letters; the hidden message's letters are fixed.
+// from PuzzleLines, which get the new letters from FillLetters; the hidden message's
+// letters are fixed.
 // `placements` are those of the trimmed grid.
 FillReport RepairPuzzleFill(App& app, const std::vector<Placement>& placements);
 

@@ -8,7 +8,9 @@
 
 #include "core/app.h"
 #include "core/conditions.h"
+#include "core/fill_letters.h"
 #include "core/hidden_message.h"
+#include "core/languages.h"
 #include "fill/fill_repair.h"
 #include "generator/fit_test.h"
 #include "generator/generator_state.h"
@@ -260,6 +262,7 @@ void MakePuzzle(App& app, GenerationReport* report) {
 
   TrimGrid(app);
   if (!MessageFits(app, report)) return;
+  st.FillLetters = FillAlphabet(st, LanguageOf(st.Language), app.FillLetters, app.FoldAccents);
   BuildSolutionLines(app);
   BuildPuzzleLines(app);
   // No listed word may be found a second time through the fill; a puzzle whose fill

@@ -15,6 +15,8 @@ void BuildPuzzleLines(App& app) {
   const std::string message = MessageLetters(st.HiddenMessage);
   const std::vector<GridCell> message_cells = PuzzleMessageCells(st);
   std::size_t next = 0;
+  const std::string& fill = st.FillLetters;
+  const int letters = static_cast<int>(fill.size());
   for (int y = 1; y <= st.GridRows; ++y) {
     app.con.MoveCursor(14, 35);
     app.con.WriteLine("PUZ" + NumberText(y));
@@ -25,7 +27,7 @@ void BuildPuzzleLines(App& app) {
       if (next < message_cells.size() && message_cells[next] == GridCell{x, y})
         line += message[next++];
       else if (letter.empty())
-        line += static_cast<char>(RandomUpTo(app, 26) + 64);
+        line += fill[static_cast<std::size_t>(RandomUpTo(app, letters) - 1)];
       else
         line += letter;
       line += "  ";

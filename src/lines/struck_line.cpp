@@ -30,7 +30,7 @@ bool StruckAt(std::string_view line, std::size_t at, char ch) {
 char StruckLetter(std::string_view line, std::size_t at) {
   char found = 0;
   EachStruckAt(line, at, [&](char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) found = c;
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80) found = c;
   });
   return found;
 }

@@ -11,7 +11,8 @@ namespace gq {
 // backspace taking the print head one place back.
 bool StruckAt(std::string_view line, std::size_t at, char ch);
 
-// The last letter or digit struck at `at`, or 0 when there is none.
+// The last letter or digit (or letter code above ASCII) struck at `at`, or 0 when there
+// is none.
 char StruckLetter(std::string_view line, std::size_t at);
 
 }  // namespace gq

@@ -20,7 +20,11 @@ int RoundHalfEven(double value) {
 
 std::string BlanksToColumn(int column) { return std::string(column > 1 ? column - 1 : 0, ' '); }
 
-void PrintSend(App& app, PrintJob& job, std::string_view bytes) {
+void PrintSend(App& app, PrintJob& job, std::string_view coded) {
+  // The lines hold a byte for each character; the printer gets UTF-8, in which a
+  // backspace still takes the head back over one character.
+  const std::string text = app.st.Letters.Decode(coded);
+  std::string_view bytes = text;
   while (!job.Abandoned) {
     SendResult sent = app.printer.Send(bytes);
     if (!sent.failure) return;

@@ -17,9 +17,11 @@ namespace {
 char GridLetter(const PuzzleState& st, int col, int row) {
   const std::string& line = st.PuzzleLines[static_cast<size_t>(row)];
   const size_t at = static_cast<size_t>(3 * (col - 1));
-  if (at < line.size() && line[at] > ' ' && line[at] < 127) return line[at];
+  // A letter code above ASCII stands for a letter too.
+  auto letter = [](char c) { return static_cast<unsigned char>(c) > ' ' && c != 127; };
+  if (at < line.size() && letter(line[at])) return line[at];
   const std::string& cell = st.CellLetter[static_cast<size_t>(col)][static_cast<size_t>(row)];
-  if (cell.size() == 1 && cell[0] > ' ' && cell[0] < 127) return cell[0];
+  if (cell.size() == 1 && letter(cell[0])) return cell[0];
   return ' ';
 }
 
@@ -78,10 +80,11 @@ void DrawLetters(cairo_t* cr, const PuzzleState& st, const PagePlan& plan, const
     const double y = g.CentreY(row) - cap.y_bearing / 2;
     for (int col = 1; col <= cols; ++col) {
       if (covered != nullptr && (*covered)[static_cast<size_t>(col)][static_cast<size_t>(row)] == 0) continue;
-      char text[2] = {GridLetter(st, col, row), '\0'};
-      if (text[0] == ' ') continue;
-      if (plan.lowercase && text[0] >= 'A' && text[0] <= 'Z')
-        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+      char code = GridLetter(st, col, row);
+      if (code == ' ') continue;
+      if (plan.lowercase && code >= 'A' && code <= 'Z') code = static_cast<char>(code - 'A' + 'a');
+      const std::string utf8 = st.Letters.Decode(std::string(1, code));
+      const char* text = utf8.c_str();
       cairo_text_extents_t e;
       cairo_text_extents(cr, text, &e);
       cairo_move_to(cr, g.CentreX(col) - e.x_bearing - e.width / 2, y);
@@ -137,8 +140,8 @@ void DrawList(cairo_t* cr, const PuzzleState& st, const PagePlan& plan, const Pl
     const double x = list.left + column * (list.column_width + kListColumnGap);
     const double y = page.list_top + line * list.line + list.size;
     cairo_move_to(cr, x, y);
-    cairo_show_text(cr,
-                    PageText(st.WordList[static_cast<size_t>(page.first_word + k)], plan.lowercase).c_str());
+    cairo_show_text(
+        cr, PageText(st, st.WordList[static_cast<size_t>(page.first_word + k)], plan.lowercase).c_str());
   }
 }
 

@@ -23,7 +23,7 @@ double WidestWord(const PuzzleState& st, cairo_font_face_t* face, double size, b
   double widest = 0;
   for (int i = 1; i <= std::clamp(st.WordCount, 0, kMaxWords); ++i) {
     cairo_text_extents_t e;
-    const std::string text = PageText(st.WordList[static_cast<size_t>(i)], lowercase);
+    const std::string text = PageText(st, st.WordList[static_cast<size_t>(i)], lowercase);
     cairo_text_extents(cr, text.c_str(), &e);
     if (e.x_advance > widest && which != nullptr) *which = text;
     widest = std::max(widest, e.x_advance);
@@ -325,10 +325,19 @@ std::string PageText(const std::string& text, bool lowercase) {
   return out;
 }
 
+std::string PageText(const PuzzleState& st, const std::string& text, bool lowercase) {
+  std::string out = text;
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    if (lowercase && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return st.Letters.Decode(out);
+}
+
 std::string PageTitle(const PuzzleState& st, const PageOptions& options) {
   if (!options.title.empty()) return options.title;
   if (!st.PuzzleTitle.empty()) return st.PuzzleTitle;
-  return PageText(st.PuzzleName);
+  return PageText(st, st.PuzzleName, false);
 }
 
 }  // namespace gq::render

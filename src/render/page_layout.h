@@ -140,6 +140,9 @@ PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::strin
 std::string PageText(const std::string& text);
 // The same in small letters when the pages are drawn that way.
 std::string PageText(const std::string& text, bool lowercase);
+// A text of the puzzle state (letter codes) as UTF-8, a control character as "?"; small
+// letters (of A-Z) when the pages are drawn that way.
+std::string PageText(const PuzzleState& st, const std::string& text, bool lowercase);
 
 // The title the pages carry: the options' title, else the puzzle's own, else its name.
 std::string PageTitle(const PuzzleState& st, const PageOptions& options);

@@ -17,7 +17,7 @@ printf 'cat\ndo@g\nhen\n' >at-sign.txt
 printf 'cat\n%s\n' "$(printf 'A%.0s' $(seq 79))" >too-long.txt
 printf 'cat\n - \n' >no-letter.txt
 printf 'cat\ndog\nCAT\n' >twice.txt
-printf 'caf\xc3\xa9\n' >accent.txt
+printf 'caf\xe9\n' >accent.txt
 printf '# only a comment\n\n' >empty.txt
 seq 1 202 | sed 's/^/W/' >too-many.txt
 seq 1 25 | sed 's/$/@/' >many-bad.txt
@@ -78,7 +78,7 @@ expect 1 err "gridquill: at-sign.txt:2: '@' is not taken: a word holds letters, 
 expect 1 err "gridquill: too-long.txt:2: the word is 79 characters long; a word takes at most 78" -- make too-long.txt
 expect 1 err "gridquill: no-letter.txt:2: the word has no letter or digit" -- make no-letter.txt
 expect 1 err "gridquill: twice.txt:3: CAT is already on line 1" -- make twice.txt
-expect 1 err "gridquill: accent.txt:1: byte 0xC3 is not ASCII; a word file is plain ASCII text" -- make accent.txt
+expect 1 err "gridquill: accent.txt:1: not UTF-8 text; convert the file first, for example with iconv -f LATIN1 -t UTF-8" -- make accent.txt
 expect 1 err "gridquill: empty.txt: no words in the list" -- make empty.txt
 expect 1 err "gridquill: standard input: no words in the list" empty.txt -- make
 expect 1 err "gridquill: too-many.txt:202: a 202nd word: a puzzle takes at most 201 words" -- make too-many.txt

@@ -177,8 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LenientCase{"MarkWithoutBlanks", kMarkOfCell11, "1", nullptr, 0},
                     LenientCase{"MarkWithMoreBlanks", kMarkOfCell11, "   1    ", nullptr, 0},
                     LenientCase{"LetterAfterBlanks", kMarkOfCell11 - 1, "   C", nullptr, 0},
-                    LenientCase{"LineFeedInsideAPrintableLine", kMarkOfCell11 + 75, "A\nB", nullptr, 0},
-                    LenientCase{"PcCharactersInTheName", 0, "\xb4THREE\xc4", nullptr, 0}),
+                    LenientCase{"LineFeedInsideAPrintableLine", kMarkOfCell11 + 75, "A\nB", nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A hidden message goes on one line after the counted ones, and comes back from it.

@@ -1,0 +1,72 @@
+// The table of languages. The letters are each language's own alphabet as its schools
+// teach it; the library knows scripts and cases, not alphabets.
+#include "core/languages.h"
+
+namespace gq {
+
+namespace {
+
+constexpr std::u32string_view kLatin = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::u32string_view kGreek = U"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ";
+constexpr std::u32string_view kRussian = U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+constexpr std::u32string_view kUkrainian = U"АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ";
+
+}  // namespace
+
+const std::vector<Language>& Languages() {
+  static const std::vector<Language> table = {
+      {"en", "English", kLatin, U""},
+      {"fr", "French", U"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÆÇÈÉÊËÎÏÔŒÙÛÜŸ", U""},
+      {"de", "German", U"ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß", U"ÄÖÜ", false, true},
+      {"es", "Spanish", U"ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ", U"Ñ"},
+      {"it", "Italian", U"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÈÉÌÒÙ", U""},
+      {"pt", "Portuguese", U"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÇÉÊÍÓÔÕÚ", U""},
+      {"nl", "Dutch", kLatin, U""},
+      {"pl", "Polish", U"AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻ", U"ĄĆĘŁŃÓŚŹŻ"},
+      {"cs", "Czech", U"AÁBCČDĎEÉĚFGHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ", U"ČŘŠŽ"},
+      {"tr", "Turkish", U"ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ", U"ÇĞİÖŞÜ", true},
+      {"sv", "Swedish", U"ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ", U"ÅÄÖ"},
+      {"da", "Danish", U"ABCDEFGHIJKLMNOPQRSTUVWXYZÆØÅ", U"ÆØÅ"},
+      {"no", "Norwegian", U"ABCDEFGHIJKLMNOPQRSTUVWXYZÆØÅ", U"ÆØÅ"},
+      {"fi", "Finnish", U"ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ", U"ÅÄÖ"},
+      {"el", "Greek", kGreek, U""},
+      {"ru", "Russian", kRussian, U"ЁЙ"},
+      {"uk", "Ukrainian", kUkrainian, U"ҐЇЙ"},
+  };
+  return table;
+}
+
+const Language* LanguageOf(std::string_view code) {
+  for (const Language& language : Languages())
+    if (language.code == code) return &language;
+  return nullptr;
+}
+
+std::string LanguageCodes() {
+  std::string codes;
+  for (const Language& language : Languages()) {
+    if (!codes.empty()) codes += ' ';
+    codes += language.code;
+  }
+  return codes;
+}
+
+LetterRule RuleFor(const Language* language, bool fold_accents) {
+  LetterRule rule;
+  rule.fold_accents = fold_accents;
+  if (language != nullptr) {
+    rule.turkic = language->turkic;
+    rule.keep = std::u32string(language->own);
+    rule.sharp_s_as_ss = language->sharp_s_as_ss;
+  }
+  return rule;
+}
+
+std::u32string_view LatinLetters() { return kLatin; }
+std::u32string_view GreekLetters() { return kGreek; }
+std::u32string_view CyrillicLetters() { return kRussian; }
+
+bool IsGreek(char32_t cp) { return (cp >= 0x370 && cp <= 0x3FF) || (cp >= 0x1F00 && cp <= 0x1FFF); }
+bool IsCyrillic(char32_t cp) { return cp >= 0x400 && cp <= 0x52F; }
+
+}  // namespace gq

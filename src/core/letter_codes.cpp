@@ -1,0 +1,55 @@
+// The per-puzzle table of letter codes.
+#include "core/letter_codes.h"
+
+#include <algorithm>
+
+#include "core/unicode.h"
+
+namespace gq {
+
+bool LetterCodes::CodeFor(char32_t cp, char& code) {
+  if (cp < static_cast<char32_t>(kFirstCode)) {
+    code = static_cast<char>(cp);
+    return true;
+  }
+  const auto found = std::find(points_.begin(), points_.end(), cp);
+  if (found != points_.end()) {
+    code = static_cast<char>(kFirstCode + (found - points_.begin()));
+    return true;
+  }
+  if (points_.size() >= static_cast<std::size_t>(kMaxCodes)) return false;
+  points_.push_back(cp);
+  code = static_cast<char>(kFirstCode + static_cast<int>(points_.size()) - 1);
+  return true;
+}
+
+bool LetterCodes::Encode(std::u32string_view text, std::string& out) {
+  out.reserve(out.size() + text.size());
+  for (char32_t cp : text) {
+    char code = 0;
+    if (!CodeFor(cp, code)) return false;
+    out.push_back(code);
+  }
+  return true;
+}
+
+std::string LetterCodes::Decode(std::string_view codes) const {
+  if (!HasCodedLetter(codes)) return std::string(codes);
+  std::string out;
+  out.reserve(codes.size() * 2);
+  for (char c : codes) uni::AppendUtf8(out, PointOf(c));
+  return out;
+}
+
+std::u32string LetterCodes::Points(std::string_view codes) const {
+  std::u32string out;
+  out.reserve(codes.size());
+  for (char c : codes) out.push_back(PointOf(c));
+  return out;
+}
+
+bool HasCodedLetter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+}  // namespace gq

@@ -1,0 +1,172 @@
+// Word lists in other alphabets through make: the puzzle file, show, the printed pages and
+// the PDF give the words back as written, and the fill holds only the alphabet's letters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "cli/cli_run.h"
+#include "core/unicode.h"
+#include "files/puz_reader.h"
+#include "files/puz_writer.h"
+#include "files/puzzle_fixture.h"
+#include "support/command_output.h"
+
+namespace gq {
+namespace {
+
+using test::CliRun;
+
+std::u32string Points(const std::string& utf8) { return uni::Decode(utf8).value(); }
+
+// The lines of `text` between the first line and the first empty line after the grid.
+std::vector<std::u32string> GridRows(const std::string& shown) {
+  std::vector<std::u32string> rows;
+  std::size_t at = shown.find("\n\n") + 2;
+  while (at < shown.size() && shown[at] != '\n') {
+    const std::size_t end = shown.find('\n', at);
+    rows.push_back(Points(shown.substr(at, end - at)));
+    at = end + 1;
+  }
+  return rows;
+}
+
+struct ListCase {
+  const char* name;
+  std::vector<std::string> args;   // before the word file
+  std::string words;               // one a line, as typed
+  std::vector<std::string> shown;  // the words as the list shows them
+  std::u32string alphabet;         // every letter the grid may hold
+  const char* letters_line;        // the puzzle file's last line
+};
+
+const std::u32string kAtoZ = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+class RealLists : public testing::TestWithParam<ListCase> {};
+
+TEST_P(RealLists, ComeBackAsWrittenWithTheFillInTheirAlphabet) {
+  const ListCase& c = GetParam();
+  CliRun run;
+  test::WriteBytes(run.dir.path() / "words.txt", c.words);
+  std::vector<std::string> args = {"make", "--seed", "11", "-o", "w.puz", "-o", "w.prn", "-o", "w.pdf"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  args.push_back("words.txt");
+  ASSERT_EQ(run.Run(args), 0) << run.err.str();
+
+  // The puzzle file: marked, and read back it writes the same bytes.
+  const std::string bytes = test::ReadBytes(run.dir.path() / "w.puz");
+  const auto lines = test::CrLfLines(bytes);
+  EXPECT_EQ(lines.back(), c.letters_line);
+  auto st = std::make_unique<PuzzleState>();
+  const ReadOutcome read = ReadPuzzleFile(bytes, *st);
+  ASSERT_TRUE(read.ok) << read.line << ": " << read.reason;
+  EXPECT_EQ(WritePuzzleFile(*st), bytes);
+
+  // show: every word as written, every grid letter one of the alphabet's, one column each.
+  ASSERT_EQ(run.Run({"show", "w.puz"}), 0) << run.err.str();
+  const std::string shown = run.out.str();
+  for (const std::string& word : c.shown) EXPECT_NE(shown.find(word), std::string::npos) << word;
+  const auto rows = GridRows(shown);
+  ASSERT_FALSE(rows.empty());
+  for (const std::u32string& row : rows) {
+    EXPECT_EQ(row.size(), 3 * static_cast<std::size_t>(st->GridCols) - 2);
+    for (std::size_t k = 0; k < row.size(); k += 3)
+      EXPECT_NE(c.alphabet.find(row[k]), std::u32string::npos) << uni::Utf8(std::u32string(1, row[k]));
+  }
+
+  // The printed pages: UTF-8, the words as written.
+  const std::string printed = test::ReadBytes(run.dir.path() / "w.prn");
+  EXPECT_TRUE(uni::Decode(printed).has_value());
+  for (const std::string& word : c.shown) EXPECT_NE(printed.find(word), std::string::npos) << word;
+
+  if (!test::HasCommand("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  const std::string text = test::CommandOutput("pdftotext '" + (run.dir.path() / "w.pdf").string() + "' -");
+  for (const std::string& word : c.shown) EXPECT_NE(text.find(word), std::string::npos) << word;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RealLists,
+                         testing::Values(ListCase{"French",
+                                                  {},
+                                                  "fenêtre\ngarçon\nnoël\nété\nchâteau\n",
+                                                  {"FENÊTRE", "GARÇON", "NOËL", "ÉTÉ", "CHÂTEAU"},
+                                                  kAtoZ + U"ÂÇÉÊË",
+                                                  "LETTERS: UTF-8"},
+                                         ListCase{"Spanish",
+                                                  {"--language", "es"},
+                                                  "niño\nmañana\ncanción\npingüino\n",
+                                                  {"NIÑO", "MAÑANA", "CANCIÓN", "PINGÜINO"},
+                                                  U"ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ",
+                                                  "LETTERS: UTF-8 es"},
+                                         ListCase{"SpanishFolded",
+                                                  {"--language", "es", "--fold-accents"},
+                                                  "niño\nmañana\ncanción\npingüino\n",
+                                                  {"NIÑO", "MAÑANA", "CANCIÓN", "PINGÜINO"},
+                                                  U"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
+                                                  "LETTERS: UTF-8 es"},
+                                         ListCase{"German",
+                                                  {"--language", "de"},
+                                                  "straße\nmädchen\nbrötchen\nübung\n",
+                                                  {"STRAßE", "MÄDCHEN", "BRÖTCHEN", "ÜBUNG"},
+                                                  kAtoZ + U"ÄÖÜß",
+                                                  "LETTERS: UTF-8 de"},
+                                         ListCase{"Polish",
+                                                  {},
+                                                  "źdźbło\nżółw\nłódź\nświat\n",
+                                                  {"ŹDŹBŁO", "ŻÓŁW", "ŁÓDŹ", "ŚWIAT"},
+                                                  kAtoZ + U"ÓŁŚŹŻ",
+                                                  "LETTERS: UTF-8"},
+                                         ListCase{"Turkish",
+                                                  {"--language", "tr"},
+                                                  "kitap\nışık\nçiçek\n",
+                                                  {"KİTAP", "IŞIK", "ÇİÇEK"},
+                                                  U"ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ",
+                                                  "LETTERS: UTF-8 tr"},
+                                         ListCase{"Greek",
+                                                  {},
+                                                  "θάλασσα\nήλιος\nπαιδί\n",
+                                                  {"ΘΆΛΑΣΣΑ", "ΉΛΙΟΣ", "ΠΑΙΔΊ"},
+                                                  U"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΆΉΊ",
+                                                  "LETTERS: UTF-8"},
+                                         ListCase{"Russian",
+                                                  {"--language", "ru"},
+                                                  "школа\nёлка\nкнига\n",
+                                                  {"ШКОЛА", "ЁЛКА", "КНИГА"},
+                                                  U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ",
+                                                  "LETTERS: UTF-8 ru"},
+                                         ListCase{"Ukrainian",
+                                                  {"--language", "uk"},
+                                                  "їжак\nґанок\nєнот\n",
+                                                  {"ЇЖАК", "ҐАНОК", "ЄНОТ"},
+                                                  U"АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ",
+                                                  "LETTERS: UTF-8 uk"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without options an ASCII list stays what it was: no LETTERS line, the fill A-Z.
+TEST(RealLists, AnAsciiListHasNoLettersLine) {
+  CliRun run;
+  test::WriteBytes(run.dir.path() / "farm.txt", "cat\ndog\nhen\n");
+  ASSERT_EQ(run.Run({"make", "--seed", "3", "-o", "farm.puz", "farm.txt"}), 0) << run.err.str();
+  const std::string bytes = test::ReadBytes(run.dir.path() / "farm.puz");
+  auto st = std::make_unique<PuzzleState>();
+  ASSERT_TRUE(ReadPuzzleFile(bytes, *st).ok);
+  EXPECT_EQ(test::CrLfLines(bytes).size(), static_cast<std::size_t>(404 + 78 * (st->GridRows + 1)));
+  EXPECT_EQ(bytes.find("LETTERS"), std::string::npos);
+}
+
+TEST(RealLists, FillLettersMustHoldEveryLetterOfTheWords) {
+  CliRun run;
+  test::WriteBytes(run.dir.path() / "es.txt", "niño\nsol\n");
+  EXPECT_EQ(run.Run({"make", "--fill-letters", "abcdefghijklmnopqrstuvwxyz", "-o", "es.puz", "es.txt"}), 2);
+  EXPECT_EQ(run.err.str(),
+            "gridquill: make: the fill letters lack 'Ñ', a letter of the words\nTry 'gridquill --help'.\n");
+  ASSERT_EQ(run.Run({"make", "--seed", "4", "--fill-letters", "ñinosl", "-o", "es.puz", "es.txt"}), 0)
+      << run.err.str();
+  ASSERT_EQ(run.Run({"show", "es.puz"}), 0);
+  for (const std::u32string& row : GridRows(run.out.str()))
+    for (std::size_t k = 0; k < row.size(); k += 3)
+      EXPECT_NE(std::u32string(U"ÑINOSL").find(row[k]), std::u32string::npos);
+  EXPECT_EQ(run.Run({"make", "--language", "xx", "es.txt"}), 2);
+}
+
+}  // namespace
+}  // namespace gq
