@@ -181,7 +181,8 @@ int MakeBook(Io& io, const BookRequest& request) {
 
   // Every source is read and every list checked before anything is made.
   auto scratch = MakeCliApp(0, io.work_dir);
-  BookSources sources = ReadBookSources(request.sources, io, *scratch);
+  const LetterRule rule = RuleFor(request.language, false);
+  BookSources sources = ReadBookSources(request.sources, io, *scratch, rule);
   scratch.reset();
   if (Report(io, sources.problems, "problems")) return kExitRefused;
   std::vector<BookEntry>& entries = sources.entries;
@@ -200,7 +201,8 @@ int MakeBook(Io& io, const BookRequest& request) {
     if (entry.made) continue;
     auto cli = MakeCliApp(PuzzleSeed(book_seed, static_cast<int>(i + 1)), io.work_dir);
     PuzzleState& st = cli->app.st;
-    ReadWordFile(entry.bytes, st);
+    if (request.language != nullptr) st.Language = std::string(request.language->code);
+    ReadWordFile(entry.bytes, st, rule);
     st.PuzzleName = "PUZZLE";  // the book titles its pages; the name is never shown
     cli->app.Directions = request.directions;
     GenerationReport report;
@@ -293,7 +295,8 @@ bool EndsWithPdf(const std::string& name) {
 }  // namespace
 
 int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 12> kOptions = {{
+  static constexpr std::array<OptionDef, 13> kOptions = {{
+      {"language", 0, true, kOptLanguage},
       {"output", 'o', true, kOptOutput},
       {"large-print", 0, false, kOptLargePrint},
       {"grey", 0, false, kOptGrey},
@@ -346,6 +349,11 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       }
       case kOptBleed:
         request.bleed = true;
+        break;
+      case kOptLanguage:
+        request.language = LanguageOf(value);
+        if (request.language == nullptr)
+          return UsageError(io.err, "book: no language '" + value + "'; one of " + LanguageCodes());
         break;
       case kOptKeysPerPage: {
         const std::optional<std::uint32_t> n = ParseSeed(value);
