@@ -55,6 +55,7 @@ enum OptionId : int {
   kOptLargePrint,
   kOptGrey,
   kOptLowercase,
+  kOptFormat,
   kOptColor,
 };
 

@@ -44,6 +44,7 @@ struct MakeRequest {
   std::optional<std::string> fill_letters;  // as given
   bool fold_accents = false;
   DrawnPageRequest pages;
+  std::string format;  // --format: the kind of every -o, where its name cannot say
 };
 
 std::string NameProblem(const NameCheck& check) {
@@ -97,7 +98,8 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
   Io& io = ctx.io;
   const bool from_stdin = request.source == "-";
   const std::string shown = from_stdin ? "standard input" : request.source;
-  auto cli = MakeCliApp(request.seed.value_or(TimeOfDaySeed()), io.work_dir);
+  const std::uint32_t seed = request.seed.value_or(TimeOfDaySeed());
+  auto cli = MakeCliApp(seed, io.work_dir);
   PuzzleState& st = cli->app.st;
 
   std::string bytes;
@@ -170,10 +172,14 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
     if (loadable.empty()) loadable = "PUZZLE";
     outputs.push_back(loadable + ".puz");
   }
+  auto type_of = [&](const std::string& out) {
+    std::string unused;  // every OUT was checked with the options
+    return OutputTypeFor(out, request.format, /*for_print=*/false, unused);
+  };
   MakeRequest drawn = request;
   if (!request.paper_given) {
     for (const std::string& out : outputs) {
-      const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
+      const OutputType* type = type_of(out);
       if (type != nullptr && type->drawn) {
         drawn.paper = EnvironmentPaper(io);
         break;
@@ -185,12 +191,14 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
     OutputJob job = JobFor(*cli, io, out, true, drawn.paper);
     job.page_options = request.pages.options;
     job.key = request.pages.key;
+    job.ending = type_of(out)->ending;
+    job.seed = seed;
     return job;
   };
   // Pages that cannot be drawn at all (large print too wide for the paper) refuse the
   // puzzle before any output is written.
   for (const std::string& out : outputs) {
-    const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
+    const OutputType* type = type_of(out);
     if (type == nullptr || !type->drawn) continue;
     if (std::string problem = DrawnPagesProblem(job_for(out)); !problem.empty()) {
       Say(io.err, problem);
@@ -203,7 +211,7 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
   std::string written;
   std::vector<std::string> notes;
   for (const std::string& out : DistinctOutputs(io, outputs, notes)) {
-    const OutputType* type = OutputTypeOf(out, /*for_print=*/false);
+    const OutputType* type = type_of(out);
     if (type == nullptr) return UsageError(io.err, "make: cannot tell what to write to '" + out + "'");
     OutputJob job = job_for(out);
     if (std::string problem = type->write(job); !problem.empty()) {
@@ -234,6 +242,7 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       {"paper", 0, true, kOptPaper},
       {"directions", 0, true, kOptDirections},
       {"message", 0, true, kOptMessage},
+      {"format", 0, true, kOptFormat},
       {"language", 0, true, kOptLanguage},
       {"fill-letters", 0, true, kOptFillLetters},
       {"fold-accents", 0, false, kOptFoldAccents},
@@ -267,10 +276,10 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         break;
       }
       case kOptOutput:
-        if (OutputTypeOf(value, /*for_print=*/false) == nullptr)
-          return UsageError(io.err,
-                            "make: cannot tell what to write to '" + value + "': " + OutputEndings(false));
-        request.outputs.push_back(value);
+        request.outputs.push_back(value);  // its kind is checked once --format is known
+        break;
+      case kOptFormat:
+        request.format = value;
         break;
       case kOptSeed:
         request.seed = ParseSeed(value);
@@ -311,6 +320,14 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         request.fold_accents = true;
         break;
     }
+  }
+  if (!request.format.empty() && request.outputs.empty())
+    return UsageError(io.err, "make: option '--format' names the kind of the -o outputs; give one");
+  for (const std::string& out : request.outputs) {
+    std::string problem;
+    if (OutputTypeFor(out, request.format, /*for_print=*/false, problem) != nullptr) continue;
+    if (!problem.empty()) return UsageError(io.err, "make: " + problem);
+    return UsageError(io.err, "make: cannot tell what to write to '" + out + "': " + OutputEndings(false));
   }
   if (parsed.operands.size() > 1)
     return UsageError(io.err, "make: one word file at most, not also '" + parsed.operands[1] + "'");

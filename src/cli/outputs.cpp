@@ -10,6 +10,7 @@
 #include "cli/cli_app.h"
 #include "core/output_file.h"
 #include "files/puz_writer.h"
+#include "files/puzzle_data.h"
 #include "render/page_files.h"
 
 namespace gq::cli {
@@ -21,22 +22,31 @@ std::string Problem(const OutputJob& job, const std::string& problem) {
   return problem.empty() ? problem : job.shown + ": " + problem;
 }
 
+// The bytes to standard output when the job has no path, else to its file, safely.
+std::string Emit(OutputJob& job, const std::string& bytes, bool keep_backup) {
+  if (job.path.empty()) {
+    job.io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    job.io.out.flush();
+    return job.io.out ? std::string() : Problem(job, "cannot write to standard output");
+  }
+  return Problem(job, WriteFileSafely(job.cli, job.path, bytes, keep_backup));
+}
+
 std::string WritePuzzle(OutputJob& job) {
-  return Problem(job,
-                 WriteFileSafely(job.cli, job.path, WritePuzzleFile(job.cli.app.st), /*keep_backup=*/true));
+  return Emit(job, WritePuzzleFile(job.cli.app.st), /*keep_backup=*/true);
 }
 
 std::string WritePrintedPages(OutputJob& job) {
-  return Problem(
-      job, WriteFileSafely(job.cli, job.path, PrintJobBytes(job.cli, job.solution), /*keep_backup=*/false));
+  return Emit(job, PrintJobBytes(job.cli, job.solution), /*keep_backup=*/false);
 }
 
-std::string WritePrintedPagesOut(OutputJob& job) {
-  const std::string bytes = PrintJobBytes(job.cli, job.solution);
-  job.io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  job.io.out.flush();
-  return job.io.out ? std::string() : Problem(job, "cannot write to standard output");
+std::string WritePrintedPagesOut(OutputJob& job) { return WritePrintedPages(job); }
+
+std::string WriteJson(OutputJob& job) {
+  return Emit(job, PuzzleJson(job.cli.app.st, job.seed), /*keep_backup=*/false);
 }
+
+std::string WriteCsv(OutputJob& job) { return Emit(job, PuzzleCsv(job.cli.app.st), /*keep_backup=*/false); }
 
 // The renderer names its files by the resolved path; the user wrote OUT relative to
 // the working directory, so its messages say the files the same way.
@@ -59,10 +69,34 @@ PageOptions DrawnOptions(const OutputJob& job) {
   return options;
 }
 
+std::optional<PageFormat> PageFormatOfEnding(const std::string& ending) {
+  if (ending == ".pdf") return PageFormat::Pdf;
+  if (ending == ".svg") return PageFormat::Svg;
+  if (ending == ".png") return PageFormat::Png;
+  return std::nullopt;
+}
+
+// Drawn pages on standard output: one file only, so one set of pages, and for SVG or PNG
+// one page.
+std::string WriteDrawnPagesOut(OutputJob& job, PageFormat format) {
+  const KeyPages key = job.key.value_or(KeyPages::With);
+  if (key == KeyPages::Apart) return Problem(job, "--key apart writes two files; give -o a file name");
+  PageOptions options = DrawnOptions(job);
+  if (key == KeyPages::None) options.solution = false;
+  if (key == KeyPages::Only) options.puzzle = false;
+  const RenderedPages pages = RenderPages(job.cli.app.st, options, format);
+  if (!pages.error.empty()) return Problem(job, "cannot draw the pages: " + pages.error);
+  if (pages.files.size() != 1)
+    return Problem(job, "these pages make " + std::to_string(pages.files.size()) +
+                            " files, and standard output takes one (a PDF, or --key none or only)");
+  return Emit(job, pages.files.front(), /*keep_backup=*/false);
+}
+
 // The drawn pages; the renderer's message already says what and where.
 std::string WriteDrawnPages(OutputJob& job) {
-  const std::optional<PageFormat> format = PageFormatForPath(job.path);
+  const std::optional<PageFormat> format = PageFormatOfEnding(job.ending);
   if (!format) return Problem(job, "the name must end in .pdf, .svg or .png");
+  if (job.path.empty()) return WriteDrawnPagesOut(job, *format);
   const PageWriteOutcome outcome =
       WritePages(job.cli.app.st, DrawnOptions(job), job.key.value_or(KeyPages::With), job.path, *format);
   if (outcome.status != PageWriteStatus::Ok) return AsGiven(job, outcome.message);
@@ -79,13 +113,15 @@ std::string WriteDrawnPages(OutputJob& job) {
 }
 
 constexpr std::array kOutputTypes = {
-    OutputType{".puz", false, WritePuzzle},           // the puzzle file
-    OutputType{".prn", true, WritePrintedPages},      // the pages for a line printer
-    OutputType{".txt", true, WritePrintedPages},      // the same pages
-    OutputType{".pdf", true, WriteDrawnPages, true},  // the pages for any printer
-    OutputType{".svg", true, WriteDrawnPages, true},  // the same, one file a page
-    OutputType{".png", true, WriteDrawnPages, true},  // the same, one picture a page
-    OutputType{"-", true, WritePrintedPagesOut},      // the line printer's pages on stdout
+    OutputType{".puz", false, WritePuzzle, false, "puz"},         // the puzzle file
+    OutputType{".prn", true, WritePrintedPages, false, "prn"},    // the pages for a line printer
+    OutputType{".txt", true, WritePrintedPages, false, "prn"},    // the same pages
+    OutputType{".pdf", true, WriteDrawnPages, true, "pdf"},       // the pages for any printer
+    OutputType{".svg", true, WriteDrawnPages, true, "svg"},       // the same, one file a page
+    OutputType{".png", true, WriteDrawnPages, true, "png"},       // the same, one picture a page
+    OutputType{".json", true, WriteJson, false, "json"},          // the puzzle as data
+    OutputType{".csv", true, WriteCsv, false, "csv"},             // one line a word
+    OutputType{"-", true, WritePrintedPagesOut, false, nullptr},  // the line printer's pages on stdout
 };
 
 bool EndsWithIgnoringCase(const std::string& text, const std::string& ending) {
@@ -103,7 +139,34 @@ bool EndsWithIgnoringCase(const std::string& text, const std::string& ending) {
 OutputJob JobFor(CliApp& cli, Io& io, const std::string& out, bool solution, Paper paper) {
   OutputJob job{cli, io, {}, out, solution, paper, {}, {}};
   if (out != "-") job.path = Resolve(io, out);
+  if (const OutputType* type = OutputTypeOf(out, /*for_print=*/false)) job.ending = type->ending;
   return job;
+}
+
+const OutputType* OutputTypeFor(const std::string& out, const std::string& format, bool for_print,
+                                std::string& problem) {
+  const OutputType* named = OutputTypeOf(out, for_print);
+  if (format.empty()) return named;
+  const OutputType* chosen = nullptr;
+  for (const OutputType& type : kOutputTypes) {
+    if (type.kind != nullptr && format == type.kind && (!for_print || type.from_file)) {
+      chosen = &type;
+      break;
+    }
+  }
+  if (chosen == nullptr) {
+    problem =
+        "option '--format' needs " +
+        std::string(for_print ? "pdf, svg, png, prn, json or csv" : "pdf, svg, png, prn, puz, json or csv") +
+        ", not '" + format + "'";
+    return nullptr;
+  }
+  // A name whose ending says another kind is a contradiction; one that says none takes it.
+  if (named != nullptr && named->kind != nullptr && std::string(named->kind) != chosen->kind) {
+    problem = "option '--format " + format + "' contradicts the ending of '" + out + "'";
+    return nullptr;
+  }
+  return chosen;
 }
 
 std::string DrawnPagesProblem(const OutputJob& job) {

@@ -2,6 +2,7 @@
 // to writer, so that a new kind of output is one more row.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,14 +20,16 @@ struct Io;
 struct OutputJob {
   CliApp& cli;
   Io& io;
-  std::filesystem::path path;        // resolved; empty for standard output
-  std::string shown;                 // the name as given, for messages
-  bool solution = true;              // whether printed pages include the solution page
-  Paper paper = Paper::A4;           // the paper of drawn pages
-  std::vector<std::string> written;  // set by a writer whose files are not OUT itself (X-1.png, ...)
-  std::vector<std::string> notes;    // what the writer did beyond writing, for -v
-  PageOptions page_options{};        // the rest of the drawn pages' options (paper and key aside)
-  std::optional<KeyPages> key{};     // where a drawn output's key goes; unset: as `solution` says
+  std::filesystem::path path;           // resolved; empty for standard output
+  std::string shown;                    // the name as given, for messages
+  bool solution = true;                 // whether printed pages include the solution page
+  Paper paper = Paper::A4;              // the paper of drawn pages
+  std::vector<std::string> written;     // set by a writer whose files are not OUT itself (X-1.png, ...)
+  std::vector<std::string> notes;       // what the writer did beyond writing, for -v
+  PageOptions page_options{};           // the rest of the drawn pages' options (paper and key aside)
+  std::optional<KeyPages> key{};        // where a drawn output's key goes; unset: as `solution` says
+  std::string ending{};                 // the kind of output, as its ending (".pdf"); from OUT or --format
+  std::optional<std::uint32_t> seed{};  // the seed the puzzle was made with, when known
 };
 
 // The job for OUT as given on the command line: resolved from the working directory,
@@ -40,8 +43,16 @@ struct OutputType {
   const char* ending;  // ".puz", ... ; "-" stands for standard output
   bool from_file;      // also an output of `print`, which starts from a saved puzzle
   OutputWriter write;
-  bool drawn = false;  // pages drawn by the renderer, which may refuse a puzzle (large print)
+  bool drawn = false;          // pages drawn by the renderer, which may refuse a puzzle (large print)
+  const char* kind = nullptr;  // the name --format gives it; null for "-"
 };
+
+// The type OUT is written as: by --format FORMAT when it is not empty (OUT's ending may
+// then say nothing, as "-" or "worksheet" do, but must not say another kind), else by
+// OUT's ending. Null with `problem` set for a bad or contradicted format; null and no
+// problem when the ending says nothing and no format is given.
+const OutputType* OutputTypeFor(const std::string& out, const std::string& format, bool for_print,
+                                std::string& problem);
 
 // Why the drawn pages of `job` cannot be drawn (a large print grid too wide for the paper),
 // or an empty text; asked before anything is written, so that a refusal writes nothing.

@@ -32,6 +32,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       {"output", 'o', true, kOptOutput},
       {"print-file", 0, true, kOptPrintFile},
       {"paper", 0, true, kOptPaper},
+      {"format", 0, true, kOptFormat},
       {"verbose", 'v', false, kOptVerbose},
       {"help", 'h', false, kOptHelp},
   });
@@ -45,6 +46,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   bool paper_given = ctx.paper_given;
   std::vector<std::string> outputs;
   DrawnPageRequest pages;
+  std::string format;
   for (const auto& [id, value] : parsed.options) {
     std::string page_error;
     if (TakePageOption(id, value, pages, page_error)) {
@@ -69,10 +71,10 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         break;
       }
       case kOptOutput:
-        if (OutputTypeOf(value, /*for_print=*/true) == nullptr)
-          return UsageError(io.err,
-                            "print: cannot tell what to write to '" + value + "': " + OutputEndings(true));
-        outputs.push_back(value);
+        outputs.push_back(value);  // its kind is checked once --format is known
+        break;
+      case kOptFormat:
+        format = value;
         break;
       case kOptPrintFile:
         if (value.empty()) return UsageError(io.err, "print: option '--print-file' needs a file name");
@@ -81,6 +83,18 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         break;
     }
   }
+  if (!format.empty() && outputs.empty())
+    return UsageError(io.err, "print: option '--format' names the kind of the -o outputs; give one");
+  for (const std::string& out : outputs) {
+    std::string problem;
+    if (OutputTypeFor(out, format, /*for_print=*/true, problem) != nullptr) continue;
+    if (!problem.empty()) return UsageError(io.err, "print: " + problem);
+    return UsageError(io.err, "print: cannot tell what to write to '" + out + "': " + OutputEndings(true));
+  }
+  auto type_of = [&](const std::string& out) {
+    std::string unused;  // every OUT was checked with the options
+    return OutputTypeFor(out, format, /*for_print=*/true, unused);
+  };
   PuzzleOperand loaded = LoadPuzzleOperand("print", parsed.operands, io);
   if (!loaded.cli) return loaded.status;
   const std::unique_ptr<CliApp>& cli = loaded.cli;
@@ -90,6 +104,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     OutputJob job = JobFor(*cli, io, out, solution, paper);
     job.page_options = pages.options;
     job.key = pages.key;
+    if (const OutputType* type = type_of(out)) job.ending = type->ending;
     return job;
   };
 
@@ -102,7 +117,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   if (outputs.empty() && page_print_file) drawn.push_back(ctx.print_file_shown);
   if (!paper_given) {
     for (const std::string& out : drawn) {
-      const OutputType* type = OutputTypeOf(out, /*for_print=*/true);
+      const OutputType* type = type_of(out);
       if (type != nullptr && type->drawn) {
         paper = EnvironmentPaper(io);
         break;
@@ -110,7 +125,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     }
   }
   for (const std::string& out : drawn) {
-    const OutputType* type = OutputTypeOf(out, /*for_print=*/true);
+    const OutputType* type = type_of(out);
     if (type == nullptr || !type->drawn) continue;
     if (std::string problem = DrawnPagesProblem(job_for(out)); !problem.empty()) {
       Say(io.err, problem);
@@ -143,7 +158,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     notes = job.notes;
   } else {
     for (const std::string& out : DistinctOutputs(io, outputs, notes)) {
-      const OutputType* type = OutputTypeOf(out, /*for_print=*/true);
+      const OutputType* type = type_of(out);
       OutputJob job = job_for(out);
       if (std::string problem = type->write(job); !problem.empty()) {
         Say(io.err, problem);

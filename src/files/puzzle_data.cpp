@@ -1,0 +1,177 @@
+// Writing the puzzle's words and grid as JSON and CSV, read back off the grid's marks.
+#include "files/puzzle_data.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "console/cp437.h"
+#include "core/clean_word.h"
+#include "core/hidden_message.h"
+#include "core/state.h"
+#include "render/placed_words.h"
+
+namespace gq {
+namespace {
+
+// The letter of a cell as the puzzle line holds it (column x at 3x - 2), which has the
+// fill letters and a grown grid's 26th column too.
+char LetterAt(const PuzzleState& st, int col, int row) {
+  if (row < 1 || row > kMaxRow || col < 1) return ' ';
+  const std::string& line = st.PuzzleLines[static_cast<size_t>(row)];
+  const size_t at = static_cast<size_t>(3 * (col - 1));
+  return at < line.size() ? line[at] : ' ';
+}
+
+std::string Spelled(const PuzzleState& st, const PlacedWord& w) {
+  const int steps = std::max(std::abs(w.end_col - w.start_col), std::abs(w.end_row - w.start_row));
+  const int dc = (w.end_col > w.start_col) - (w.end_col < w.start_col);
+  const int dr = (w.end_row > w.start_row) - (w.end_row < w.start_row);
+  std::string letters;
+  for (int k = 0; k <= steps; ++k) letters += LetterAt(st, w.start_col + k * dc, w.start_row + k * dr);
+  return letters;
+}
+
+// PC text as UTF-8 (the printable ASCII range stands for itself).
+std::string Utf8OfPc(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const char32_t u = cp437::ToUnicode(static_cast<std::uint8_t>(c));
+    if (u < 0x80) {
+      out += static_cast<char>(u);
+    } else if (u < 0x800) {
+      out += static_cast<char>(0xC0 | (u >> 6));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (u >> 12));
+      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+  }
+  return out;
+}
+
+// A JSON string of UTF-8 text.
+std::string Quoted(const std::string& utf8) {
+  std::string out = "\"";
+  for (char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string Cell(int row, int col) {
+  return "{\"row\": " + std::to_string(row) + ", \"column\": " + std::to_string(col) + "}";
+}
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string out = "\"";
+  for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
+constexpr const char* kForwards[] = {"E", "S", "SE", "SW"};
+constexpr const char* kBackwards[] = {"W", "N", "NW", "NE"};
+
+}  // namespace
+
+std::vector<WordPlace> WordPlaces(const PuzzleState& st) {
+  const std::vector<PlacedWord> placed = PlacedWords(st);
+  std::vector<std::string> spelled;
+  for (const PlacedWord& w : placed) spelled.push_back(Spelled(st, w));
+  std::vector<bool> taken(placed.size(), false);
+  std::vector<WordPlace> places;
+  const int count = std::clamp(st.WordCount, 0, kMaxWords);
+  for (int i = 1; i <= count; ++i) {
+    WordPlace place;
+    place.word = st.WordList[static_cast<size_t>(i)];
+    place.letters = GridForm(place.word);
+    const std::string reversed(place.letters.rbegin(), place.letters.rend());
+    // A word read forwards first, then one stored reversed: a word whose reverse is also
+    // listed finds its own reading before it takes the other's.
+    for (bool backwards : {false, true}) {
+      for (size_t k = 0; k < placed.size() && !place.placed; ++k) {
+        if (taken[k] || spelled[k] != (backwards ? reversed : place.letters)) continue;
+        const PlacedWord& w = placed[k];
+        const int code = std::clamp(w.direction, 0, 3);
+        taken[k] = true;
+        place.placed = true;
+        place.direction = backwards ? kBackwards[code] : kForwards[code];
+        place.start_row = backwards ? w.end_row : w.start_row;
+        place.start_col = backwards ? w.end_col : w.start_col;
+        place.end_row = backwards ? w.start_row : w.end_row;
+        place.end_col = backwards ? w.start_col : w.end_col;
+      }
+    }
+    places.push_back(place);
+  }
+  return places;
+}
+
+std::vector<std::string> GridRows(const PuzzleState& st) {
+  std::vector<std::string> rows;
+  const int cols = std::clamp(st.GridCols, 0, kMaxCol);
+  for (int row = 1; row <= std::clamp(st.GridRows, 0, kMaxRow); ++row) {
+    std::string line;
+    for (int col = 1; col <= cols; ++col) line += LetterAt(st, col, row);
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+std::string PuzzleJson(const PuzzleState& st, std::optional<std::uint32_t> seed) {
+  std::string out = "{\n";
+  out += "  \"name\": " + Quoted(Utf8OfPc(st.PuzzleName)) + ",\n";
+  out += "  \"title\": " + Quoted(st.PuzzleTitle.empty() ? Utf8OfPc(st.PuzzleName) : st.PuzzleTitle) + ",\n";
+  out += "  \"columns\": " + std::to_string(st.GridCols) + ",\n";
+  out += "  \"rows\": " + std::to_string(st.GridRows) + ",\n";
+  out += "  \"grid\": [";
+  const std::vector<std::string> rows = GridRows(st);
+  for (size_t i = 0; i < rows.size(); ++i)
+    out += std::string(i == 0 ? "\n" : ",\n") + "    " + Quoted(Utf8OfPc(rows[i]));
+  out += "\n  ],\n  \"words\": [";
+  const std::vector<WordPlace> places = WordPlaces(st);
+  for (size_t i = 0; i < places.size(); ++i) {
+    const WordPlace& p = places[i];
+    out += std::string(i == 0 ? "\n" : ",\n") + "    {\"word\": " + Quoted(Utf8OfPc(p.word)) +
+           ", \"letters\": " + Quoted(Utf8OfPc(p.letters));
+    if (p.placed)
+      out += ", \"start\": " + Cell(p.start_row, p.start_col) + ", \"end\": " + Cell(p.end_row, p.end_col) +
+             ", \"direction\": " + Quoted(p.direction);
+    out += "}";
+  }
+  out += "\n  ]";
+  if (!st.HiddenMessage.empty()) {
+    out += ",\n  \"message\": {\"text\": " + Quoted(st.HiddenMessage) +
+           ", \"letters\": " + Quoted(MessageLetters(st.HiddenMessage)) + ", \"cells\": [";
+    const std::vector<GridCell> cells = PuzzleMessageCells(st);
+    for (size_t i = 0; i < cells.size(); ++i) out += (i == 0 ? "" : ", ") + Cell(cells[i].row, cells[i].col);
+    out += "]}";
+  }
+  if (seed) out += ",\n  \"seed\": " + std::to_string(*seed);
+  out += "\n}\n";
+  return out;
+}
+
+std::string PuzzleCsv(const PuzzleState& st) {
+  std::string out = "word,start row,start column,direction,length\r\n";
+  for (const WordPlace& p : WordPlaces(st)) {
+    out += CsvField(Utf8OfPc(p.word)) + ",";
+    out +=
+        p.placed ? std::to_string(p.start_row) + "," + std::to_string(p.start_col) + "," + p.direction : ",,";
+    out += "," + std::to_string(p.letters.size()) + "\r\n";
+  }
+  return out;
+}
+
+}  // namespace gq
