@@ -58,6 +58,7 @@ int RunFullScreen(const gq::cli::FullScreenOptions& options) {
   gq::SeededSource random(options.seed.value_or(gq::TimeOfDaySeed()));
   gq::App app(console, *printer, random, work_dir, PagesDir());
   app.Directions = options.directions;
+  app.Layout = options.layout;
   app.NextMessage = options.message;
   int status = 0;
   std::string report;

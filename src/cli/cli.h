@@ -12,6 +12,7 @@
 
 #include "cli/paper_source.h"
 #include "core/directions.h"
+#include "core/grid_mask.h"
 #include "render/page_layout.h"
 
 namespace gq::cli {
@@ -53,6 +54,7 @@ struct FullScreenOptions {
   DirectionSet directions;            // the ways words may read, for every puzzle made
   std::string message;                // a hidden message for the next puzzle created
   Paper paper = Paper::A4;            // of the pages drawn for a page print file
+  GridRequest layout;                 // the size and shape of every puzzle's grid
 };
 
 // Runs the command line `args` (without the program name) and returns the exit

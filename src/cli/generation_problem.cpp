@@ -25,6 +25,18 @@ std::string RefusalProblem(const CliApp& cli, const GenerationReport& report) {
   if (report.refused == Refusal::kMessage)
     return "the message has " + Counted(report.MessageLetters, "letter") + " but the grid leaves " +
            Counted(report.FreeCells, "cell") + " free";
+  if (report.refused == Refusal::kTooLong || report.refused == Refusal::kNoFit) {
+    std::string words;
+    for (const std::string& w : report.Unplaced)
+      words += (words.empty() ? "" : ", ") + cli.app.st.Letters.Decode(w);
+    std::string line = (report.refused == Refusal::kTooLong ? "longer than any line of the grid: "
+                                                            : "no place in the grid for: ") +
+                       words;
+    if (report.SuggestedCols > 0)
+      line += "; --size " + std::to_string(report.SuggestedCols) + "x" +
+              std::to_string(report.SuggestedRows) + " takes them all";
+    return line;
+  }
   if (cli.app.st.PuzzleRefused == 1) return RefusalText(cli) + " (the grid would need 100 rows or more)";
   return {};
 }

@@ -8,6 +8,7 @@
 #include "cli/cli.h"
 #include "cli/cli_app.h"
 #include "cli/commands.h"
+#include "cli/grid_options.h"
 #include "cli/outputs.h"
 #include "cli/report.h"
 #include "cli/usage.h"
@@ -49,7 +50,7 @@ Paper EnvironmentPaper(Io& io) {
 
 int Main(const std::vector<std::string>& args, Io& io,
          const std::function<int(const FullScreenOptions&)>& full_screen) {
-  static constexpr std::array<OptionDef, 7> kGlobal = {{
+  static constexpr std::array<OptionDef, 10> kGlobal = {{
       {"help", 'h', false, kOptHelp},
       {"version", 'V', false, kOptVersion},
       {"print-file", 0, true, kOptPrintFile},
@@ -57,12 +58,17 @@ int Main(const std::vector<std::string>& args, Io& io,
       {"seed", 0, true, kOptSeed},
       {"directions", 0, true, kOptDirections},
       {"message", 0, true, kOptMessage},
+      {"size", 0, true, kOptSize},
+      {"shape", 0, true, kOptShape},
+      {"effort", 0, true, kOptEffort},
   }};
   ParsedArguments parsed;
   if (std::string error = ParseArguments(args, kGlobal, /*stop_at_operand=*/true, parsed); !error.empty())
     return UsageError(io.err, error);
 
-  CommandContext ctx{io, FullScreenOptions{io.work_dir / "gridquill.prn", std::nullopt, {}, {}}};
+  CommandContext ctx{io,
+                     FullScreenOptions{io.work_dir / "gridquill.prn", std::nullopt, {}, {}, Paper::A4, {}}};
+  GridOptions grid;
   for (const auto& [id, value] : parsed.options) {
     switch (id) {
       case kOptHelp:
@@ -97,8 +103,24 @@ int Main(const std::vector<std::string>& args, Io& io,
         if (std::string error = TakeMessage(value, ctx.globals.message); !error.empty())
           return UsageError(io.err, error);
         break;
+      case kOptSize:
+        if (std::string error = TakeSize(value, grid); !error.empty()) return UsageError(io.err, error);
+        break;
+      case kOptShape:
+        if (std::string error = TakeShape(value, grid); !error.empty()) return UsageError(io.err, error);
+        break;
+      case kOptEffort:
+        if (std::string error = TakeEffort(value, grid); !error.empty()) return UsageError(io.err, error);
+        break;
     }
   }
+  if (const ShapeOutcome shape = SettleGrid(io, grid); shape.fault == ShapeFault::kUsage) {
+    return UsageError(io.err, shape.message);
+  } else if (shape.fault == ShapeFault::kRefused) {
+    Say(io.err, shape.message);
+    return kExitRefused;
+  }
+  ctx.globals.layout = grid.request;
 
   if (parsed.operands.empty()) {
     if (!io.stdin_is_terminal || !io.stdout_is_terminal) {

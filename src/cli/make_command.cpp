@@ -8,6 +8,7 @@
 #include "cli/cli_app.h"
 #include "cli/commands.h"
 #include "cli/generation_problem.h"
+#include "cli/grid_options.h"
 #include "cli/outputs.h"
 #include "cli/page_options.h"
 #include "cli/report.h"
@@ -15,6 +16,7 @@
 #include "cli/word_file.h"
 #include "core/file_name_rule.h"
 #include "core/fill_letters.h"
+#include "core/fill_rate.h"
 #include "core/languages.h"
 #include "core/name_rule.h"
 #include "core/word_rule.h"
@@ -40,6 +42,8 @@ struct MakeRequest {
   std::string message;
   bool verbose = false;
   std::string source;  // "-" for standard input
+  GridOptions grid;
+  int pick = 0;  // 0: every word of the list
   const Language* language = nullptr;
   std::optional<std::string> fill_letters;  // as given
   bool fold_accents = false;
@@ -139,7 +143,17 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
     st.PuzzleName = check.coded;
   }
   if (refused) return kExitRefused;
+  if (request.pick > 0) {
+    const int words = st.WordCount - 1;
+    if (request.pick > words) {
+      Say(io.err, shown + ": --pick " + std::to_string(request.pick) +
+                      " asks for more words than the list's " + std::to_string(words));
+      return kExitRefused;
+    }
+    PickWords(cli->app, request.pick);
+  }
 
+  cli->app.Layout = request.grid.request;
   if (request.fill_letters) {
     std::string problem;
     cli->app.FillLetters = FillLettersOf(*request.fill_letters, turkic, problem);
@@ -224,9 +238,11 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
   if (request.verbose)
     for (const std::string& note : notes) Say(io.err, note);
   if (status == kExitDone && request.verbose) {
+    const FillRate rate = FillRateOf(st);
     Say(io.err, "made " + st.Letters.Decode(st.PuzzleName) + ": " + std::to_string(st.WordCount) +
                     " words in " + std::to_string(st.GridCols) + " x " + std::to_string(st.GridRows) +
-                    ", written to " + written +
+                    " (fill rate " + std::to_string(rate.Percent()) + " %, " + std::to_string(rate.lettered) +
+                    " of " + std::to_string(rate.cells) + " cells), written to " + written +
                     (loadable.empty() ? "" : " (load it on the screens as " + loadable + ")"));
   }
   return status;
@@ -247,6 +263,10 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       {"fill-letters", 0, true, kOptFillLetters},
       {"fold-accents", 0, false, kOptFoldAccents},
       {"verbose", 'v', false, kOptVerbose},
+      {"size", 0, true, kOptSize},
+      {"shape", 0, true, kOptShape},
+      {"effort", 0, true, kOptEffort},
+      {"pick", 0, true, kOptPick},
       {"help", 'h', false, kOptHelp},
   });
   Io& io = ctx.io;
@@ -259,6 +279,8 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   request.paper_given = ctx.paper_given;
   request.directions = ctx.globals.directions;
   request.message = ctx.globals.message;
+  request.grid.request = ctx.globals.layout;
+  request.grid.size_given = ctx.globals.layout.size != GridRequest::Size::kGrown;
   for (const auto& [id, value] : parsed.options) {
     std::string page_error;
     if (TakePageOption(id, value, request.pages, page_error)) {
@@ -305,6 +327,22 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         if (std::string error = TakeMessage(value, request.message); !error.empty())
           return UsageError(io.err, "make: " + error);
         break;
+      case kOptSize:
+        if (std::string error = TakeSize(value, request.grid); !error.empty())
+          return UsageError(io.err, "make: " + error);
+        break;
+      case kOptShape:
+        if (std::string error = TakeShape(value, request.grid); !error.empty())
+          return UsageError(io.err, "make: " + error);
+        break;
+      case kOptEffort:
+        if (std::string error = TakeEffort(value, request.grid); !error.empty())
+          return UsageError(io.err, "make: " + error);
+        break;
+      case kOptPick:
+        if (std::string error = TakePick(value, request.pick); !error.empty())
+          return UsageError(io.err, "make: " + error);
+        break;
       case kOptLanguage:
         request.language = LanguageOf(value);
         if (request.language == nullptr)
@@ -337,6 +375,12 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     request.source = "-";
   } else {
     return UsageError(io.err, "make: no word file given, and standard input is a terminal");
+  }
+  if (const ShapeOutcome shape = SettleGrid(io, request.grid); shape.fault == ShapeFault::kUsage)
+    return UsageError(io.err, "make: " + shape.message);
+  else if (shape.fault == ShapeFault::kRefused) {
+    Say(io.err, shape.message);
+    return kExitRefused;
   }
   return Make(ctx, request);
 }

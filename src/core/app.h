@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "core/directions.h"
+#include "core/grid_mask.h"
 #include "core/printer.h"
 #include "core/random_source.h"
 #include "core/state.h"
@@ -37,6 +38,9 @@ struct App {
   std::unique_ptr<const PuzzleState> PuzzleBeforeEdit;
   // The ways words may read, for every puzzle made in this session.
   DirectionSet Directions;
+  // The size and shape of the grids of the puzzles made in this session; grown to the list
+  // unless a size or shape was asked for.
+  GridRequest Layout;
   // A hidden message for the next puzzle created (not for a remake, which keeps the
   // puzzle's own); taken when that puzzle is made.
   std::string NextMessage;

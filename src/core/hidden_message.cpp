@@ -47,7 +47,8 @@ std::vector<GridCell> PuzzleMessageCells(const PuzzleState& st) {
   if (st.HiddenMessage.empty()) return {};
   return MessageCells(
       st.GridCols, st.GridRows, MessageLetters(st.HiddenMessage).size(), [&st](int col, int row) {
-        return st.CellLetter[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].empty();
+        return st.CellLetter[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].empty() &&
+               !st.Hole(col, row);
       });
 }
 

@@ -33,7 +33,7 @@ std::vector<GridCell> MessageCells(int cols, int rows, std::size_t count,
 struct PuzzleState;
 
 // MessageCells of the puzzle's own message in its grid, the free cells being those with no
-// placed letter. (A loaded grid's 26th column has no cell letters; see show.)
+// placed letter (a hole is no cell at all). (A loaded grid's 26th column has no cell letters; see show.)
 std::vector<GridCell> PuzzleMessageCells(const PuzzleState& st);
 
 }  // namespace gq

@@ -18,6 +18,8 @@ void PuzzleState::ClearGrids() {
   for (auto& column : CellLetter) EmptyAll(column);
   for (auto& column : CellEnds) column.fill(0);
   for (auto& column : CellLinks) column.fill(0);
+  for (auto& column : CellHole) column.fill(0);
+  Shape.clear();
   EmptyAll(SolutionLetterLines);
   EmptyAll(PuzzleLines);
   EmptyAll(SolutionMarkLines);

@@ -35,6 +35,10 @@ struct PuzzleState {
   // The hidden message as it was given, or empty for none; its letters (MessageLetters)
   // stand in the first free cells of the grid instead of random fill.
   std::string HiddenMessage;
+  // A grid of a chosen shape: the shape's name ("" for a plain rectangle, whose cells are
+  // all cells) and, cell by cell, 1 for a hole, which holds neither a letter nor fill.
+  std::string Shape;
+  Grid<unsigned char> CellHole{};
   // What the bytes above ASCII in the texts above stand for (none in a puzzle of plain
   // ASCII), and the language the puzzle was made in ("" when none was named).
   LetterCodes Letters;
@@ -69,6 +73,10 @@ struct PuzzleState {
   // Word list window position, kept between the word screens.
   int ListTop = 0;
   int ListBottom = 0;
+
+  bool Hole(int col, int row) const {
+    return CellHole[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] != 0;
+  }
 
   // Blanks every cell, mark and printable line (before a remake or a load).
   void ClearGrids();

@@ -35,6 +35,11 @@ inline constexpr std::string_view kLowerCaseOption = "lowercase";
 inline constexpr std::size_t kMaxTitleBytes = 4 * kMaxTitleLength;  // UTF-8 takes up to 4 a character
 inline constexpr std::size_t kMaxOptionsLength = 80;
 
+// A grid with holes records its shape on one more line, after the message's: this, the
+// shape's name, a blank and the size as COLSxROWS. The blank cells of its puzzle lines are
+// then holes; a file without the line has no blank cell.
+inline constexpr std::string_view kShapeMarker = "SHAPE: ";
+inline constexpr std::size_t kMaxShapeLineLength = 40;
 // A puzzle whose texts hold letters beyond ASCII is written as UTF-8 and says so on one
 // more line, after the message line: this, the encoding, and the puzzle's language when
 // it has one ("LETTERS: UTF-8 fr"). A puzzle of plain ASCII in no language has no such
@@ -54,7 +59,7 @@ inline constexpr std::size_t kMaxPuzzleFileBytes =
     (kMaxNameLength + 2) + (kMaxItemLineLength + 2) + 2 * kMaxWords * (kMaxWordLength + 2) +
     (kMaxFileGridRows + 1) * (kFileColumns * 3 * (kMaxItemLineLength + 2) + 3 * (kMaxPrintLineLength + 2)) +
     kMessageMarker.size() + kMaxMessageLength + 2 + kTitleMarker.size() + kMaxTitleBytes + 2 +
-    kOptionsMarker.size() + kMaxOptionsLength + 2;
+    kMaxShapeLineLength + 2 + kOptionsMarker.size() + kMaxOptionsLength + 2;
 // A UTF-8 file may take up to four bytes for each character.
 inline constexpr std::size_t kMaxUtf8PuzzleFileBytes = 4 * kMaxPuzzleFileBytes;
 

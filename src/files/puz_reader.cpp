@@ -163,6 +163,39 @@ std::string ReadCellLetter(LineReader& in, LetterCodes& codes) {
   return letter;
 }
 
+// The shape line's name and size; the size must be the grid's.
+std::string ReadShape(std::string_view text, const PuzzleState& st) {
+  const std::size_t blank = text.find(' ');
+  const std::string_view name = text.substr(0, blank);
+  bool ok = blank != std::string_view::npos && !name.empty();
+  for (char c : name) ok = ok && c >= 'a' && c <= 'z';
+  if (!ok) throw Refused{"shape line without a shape's name and size"};
+  if (text.substr(blank + 1) != std::to_string(st.GridCols) + "x" + std::to_string(st.GridRows))
+    throw Refused{"shape line of another size than the grid"};
+  return std::string(name);
+}
+
+// A blank in a puzzle line is a hole of the shape, and a hole holds no placed letter; a
+// grid without a shape has no blank cell. (A line that stops short of its last cells is
+// taken as it always was: those cells read as blank wherever the lines are shown.)
+void ReadHoles(PuzzleState& st) {
+  for (int r = 1; r <= st.GridRows; ++r) {
+    const std::string& line = st.PuzzleLines[r];
+    for (int c = 1; c <= st.GridCols; ++c) {
+      const std::size_t at = static_cast<std::size_t>(3 * (c - 1));
+      if (st.Shape.empty()) {
+        if (at < line.size() && line[at] == ' ')
+          throw Refused{"blank cell in the puzzle lines of a grid without a shape"};
+        continue;
+      }
+      if (at < line.size() && line[at] != ' ') continue;
+      if (c <= kFileColumns && !st.CellLetter[c][r].empty())
+        throw Refused{"a hole of the shape holds a letter"};
+      st.CellHole[c][r] = 1;
+    }
+  }
+}
+
 void CheckRange(int value, int low, int high, const char* what) {
   if (value < low || value > high) throw Refused{std::string(what) + " out of range"};
 }
@@ -229,8 +262,8 @@ ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
       st.SolutionMarkLines[r] = ReadText(in, kMaxPrintLineLength, codes);
     }
     // Lines after the counted ones, each known tag at most once: the hidden message, the
-    // title, the options of the drawn pages; and the LETTERS line.
-    bool message = false, title = false, options = false, letters = false;
+    // title, the grid's shape, the options of the drawn pages; and the LETTERS line.
+    bool message = false, title = false, shape = false, options = false, letters = false;
     for (;;) {
       const std::string_view rest = in.Rest();
       if (!message && rest.starts_with(kMessageMarker)) {
@@ -249,6 +282,9 @@ ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
         if (std::string problem = PageTextProblem(text, kMaxTitleLength); !problem.empty())
           throw Refused{"title: " + problem};
         st.PuzzleTitle = std::string(text);
+      } else if (!shape && rest.starts_with(kShapeMarker)) {
+        shape = true;
+        st.Shape = ReadShape(in.Next(kMaxShapeLineLength).substr(kShapeMarker.size()), st);
       } else if (!options && rest.starts_with(kOptionsMarker)) {
         options = true;
         ReadOptions(in.Next(kOptionsMarker.size() + kMaxOptionsLength).substr(kOptionsMarker.size()), st);
@@ -256,6 +292,7 @@ ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
         break;
       }
     }
+    ReadHoles(st);
     // Anything else after the counted lines is not read: files from DOS-era tools
     // end with a Ctrl-Z byte or an extra line end.
   } catch (const Refused& refused) {

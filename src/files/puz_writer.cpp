@@ -79,6 +79,9 @@ std::string WritePuzzleFile(const PuzzleState& st) {
   // A file of plain ASCII is what it always was; any other says how to read it.
   if (UsesCodedLetters(st) || !st.Language.empty()) TextLine(out, LettersLine(st.Language));
   if (!st.PuzzleTitle.empty()) TextLine(out, std::string(kTitleMarker) + st.PuzzleTitle);
+  if (!st.Shape.empty())
+    TextLine(out, std::string(kShapeMarker) + st.Shape + " " + std::to_string(st.GridCols) + "x" +
+                      std::to_string(st.GridRows));
   if (st.LowerCase == 1) TextLine(out, std::string(kOptionsMarker) + std::string(kLowerCaseOption));
   return out;
 }

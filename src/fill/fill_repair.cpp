@@ -295,7 +295,11 @@ FillReport RepairPuzzleFill(App& app, const std::vector<Placement>& placements) 
     for (int col = 1; col <= grid.cols; ++col) {
       const auto i = static_cast<size_t>(grid.Index(col, row));
       const std::string& placed = st.CellLetter[static_cast<size_t>(col)][static_cast<size_t>(row)];
-      if (placed.empty()) {
+      if (st.Hole(col, row)) {
+        // A hole holds no letter: no word reads through it, and the repair leaves it be.
+        grid.letters[i] = ' ';
+        grid.kinds[i] = CellKind::kFixed;
+      } else if (placed.empty()) {
         grid.letters[i] = st.PuzzleLines[static_cast<size_t>(row)][static_cast<size_t>(3 * (col - 1))];
         grid.kinds[i] = CellKind::kFill;
       } else {

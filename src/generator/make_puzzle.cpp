@@ -17,6 +17,7 @@
 #include "generator/grid_size.h"
 #include "generator/growth.h"
 #include "generator/placement.h"
+#include "generator/plan_puzzle.h"
 #include "generator/refusal_screen.h"
 #include "generator/trim_grid.h"
 #include "lines/puzzle_lines.h"
@@ -182,7 +183,9 @@ int FreeCells(const PuzzleState& st) {
   int free = 0;
   for (int row = 1; row <= st.GridRows; ++row)
     for (int col = 1; col <= st.GridCols; ++col)
-      free += st.CellLetter[static_cast<size_t>(col)][static_cast<size_t>(row)].empty() ? 1 : 0;
+      free += st.CellLetter[static_cast<size_t>(col)][static_cast<size_t>(row)].empty() && !st.Hole(col, row)
+                  ? 1
+                  : 0;
   return free;
 }
 
@@ -207,6 +210,8 @@ bool MessageFits(App& app, GenerationReport* report) {
   if (report != nullptr) report->refused = Refusal::kMessage;
   return false;
 }
+
+bool PlaceGrown(App& app, GeneratorState& gen, GenerationReport* report);
 
 }  // namespace
 
@@ -239,12 +244,46 @@ void MakePuzzle(App& app, GenerationReport* report) {
   }
   SortByLength(st, n);
 
+  std::vector<Placement> placements;
+  if (app.Layout.Planned()) {
+    // A size or shape of the user's: the planning placer fills that grid as it stands,
+    // with nothing to trim.
+    if (!PlacePlanned(app, report, placements)) return;
+  } else {
+    if (!PlaceGrown(app, gen, report)) return;
+    TrimGrid(app);
+    placements = TrimmedPlacements(gen);
+  }
+  if (!MessageFits(app, report)) return;
+  st.FillLetters = FillAlphabet(st, LanguageOf(st.Language), app.FillLetters, app.FoldAccents);
+  BuildSolutionLines(app);
+  BuildPuzzleLines(app);
+  // No listed word may be found a second time through the fill; a puzzle whose fill
+  // spells none keeps its lines as drawn.
+  const FillReport fill = RepairPuzzleFill(app, placements);
+  if (report != nullptr) {
+    report->FitTests = gen.FitTests;
+    report->Fill = fill;
+  }
+  SortWordList(app);
+  st.PuzzlePresent = 1;
+  st.PuzzleSaved = 0;
+  st.PuzzleRefused = 0;
+}
+
+namespace {
+
+// The growth generator: the first grid from the totals, every word placed by random tries
+// that turn and grow the grid; false (refused) past the row limit.
+bool PlaceGrown(App& app, GeneratorState& gen, GenerationReport* report) {
+  PuzzleState& st = app.st;
+  const int n = st.WordCount;
   const GridSize size = FirstGridSize(gen.TotalLetters, gen.LongestWord);
   st.GridCols = size.cols;
   st.GridRows = size.rows;
   if (st.GridRows >= kRowLimit) {
     RefuseRows(app, report);
-    return;
+    return false;
   }
 
   gen.GrowthCount = 0;
@@ -257,25 +296,11 @@ void MakePuzzle(App& app, GenerationReport* report) {
     // The word that could not be placed made its fit tests too.
     if (report != nullptr) report->FitTests = gen.FitTests + static_cast<long long>(gen.FitTestCount);
     RefuseRows(app, report);
-    return;
+    return false;
   }
-
-  TrimGrid(app);
-  if (!MessageFits(app, report)) return;
-  st.FillLetters = FillAlphabet(st, LanguageOf(st.Language), app.FillLetters, app.FoldAccents);
-  BuildSolutionLines(app);
-  BuildPuzzleLines(app);
-  // No listed word may be found a second time through the fill; a puzzle whose fill
-  // spells none keeps its lines as drawn.
-  const FillReport fill = RepairPuzzleFill(app, TrimmedPlacements(gen));
-  if (report != nullptr) {
-    report->FitTests = gen.FitTests;
-    report->Fill = fill;
-  }
-  SortWordList(app);
-  st.PuzzlePresent = 1;
-  st.PuzzleSaved = 0;
-  st.PuzzleRefused = 0;
+  return true;
 }
+
+}  // namespace
 
 }  // namespace gq

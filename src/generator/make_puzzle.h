@@ -1,6 +1,9 @@
 // The generation driver: from the word list to a trimmed, filled, printable puzzle.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "fill/fill_repair.h"
 
 namespace gq {
@@ -12,6 +15,8 @@ enum class Refusal {
   kList,      // no words, or a word with no letters
   kRowLimit,  // the grid would need 100 rows or more
   kMessage,   // the hidden message has more letters than the grid has free cells
+  kTooLong,   // a word is longer than every run of cells of the chosen grid
+  kNoFit,     // the planning placer found no place for every word within its bound
 };
 
 // What a generation did, for the benchmarks and the command line.
@@ -21,6 +26,12 @@ struct GenerationReport {
   Refusal refused = Refusal::kNone;
   int MessageLetters = 0;  // the hidden message's letters
   int FreeCells = 0;       // the free cells of the trimmed grid, when there is a message
+  // A grid of a chosen size or shape: the words refused (as listed), and for a refusal of a
+  // fixed size the smallest larger size found that takes them all (0 x 0 for none found).
+  std::vector<std::string> Unplaced;
+  int SuggestedCols = 0;
+  int SuggestedRows = 0;
+  long long PlanSteps = 0;  // the planning placer's steps, all sizes tried
 };
 
 // Entered with WordCount one above the number of words; leaves WordCount at the number of

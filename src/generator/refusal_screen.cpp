@@ -30,4 +30,46 @@ void ShowRowLimitRefusal(App& app) {
 
 void ShowListRefusal(App& app, const std::string& reason) { ShowRefusal(app, reason); }
 
+void ShowFitRefusal(App& app, const std::vector<std::string>& words, bool too_long, int cols, int rows) {
+  app.con.Beep();
+  app.con.ClearScreen();
+  app.con.SetColour(15);
+  app.con.MoveCursor(6, 10);
+  app.con.WriteLine(too_long ? "THESE WORDS ARE LONGER THAN ANY LINE OF THE GRID:"
+                             : "THESE WORDS DO NOT FIT IN THE GRID:");
+  // The words, comma after comma, in lines of at most 66 characters from column 12; when
+  // they take more lines than the screen has room for, the last line counts the rest.
+  constexpr std::size_t kWidth = 66;
+  constexpr std::size_t kLines = 10;
+  std::vector<std::string> lines;
+  std::vector<std::size_t> ends;  // the words shown up to the end of each line
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string piece = words[i] + (i + 1 < words.size() ? "," : ".");
+    if (lines.empty() || lines.back().size() + 1 + piece.size() > kWidth) {
+      lines.push_back(piece);
+      ends.push_back(i + 1);
+    } else {
+      lines.back() += " " + piece;
+      ends.back() = i + 1;
+    }
+  }
+  if (lines.size() > kLines) {
+    lines.resize(kLines);
+    lines.back() = "AND " + std::to_string(words.size() - ends[kLines - 2]) + " MORE.";
+  }
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    app.con.MoveCursor(8 + static_cast<int>(k), 12);
+    app.con.WriteLine(lines[k]);
+  }
+  if (cols > 0 && rows > 0) {
+    app.con.MoveCursor(19, 10);
+    app.con.WriteLine("A GRID OF " + std::to_string(cols) + " x " + std::to_string(rows) +
+                      " TAKES THEM ALL.");
+  }
+  app.con.MoveCursor(21, 15);
+  app.con.WriteLine("THE PUZZLE WILL NOT BE CREATED.  PRESS ANY KEY.");
+  app.con.SetColour(7);
+  app.con.ReadKeyPolling();
+}
+
 }  // namespace gq

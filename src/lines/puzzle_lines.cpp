@@ -26,6 +26,8 @@ void BuildPuzzleLines(App& app) {
       const std::string& letter = st.CellLetter[static_cast<size_t>(x)][static_cast<size_t>(y)];
       if (next < message_cells.size() && message_cells[next] == GridCell{x, y})
         line += message[next++];
+      else if (st.Hole(x, y))
+        line += ' ';  // a hole of the shape draws nothing
       else if (letter.empty())
         line += fill[static_cast<std::size_t>(RandomUpTo(app, letters) - 1)];
       else

@@ -72,7 +72,7 @@ void AppendLetterCell(const PuzzleState& st, int x, int y, CellText& t, std::str
   const auto r = static_cast<size_t>(y);
   const std::string& letter = st.CellLetter[c][r];
   if (letter.empty()) {
-    line += "+  ";
+    line += st.Hole(x, y) ? "   " : "+  ";
     return;
   }
   const int e = st.CellEnds[c][r];

@@ -93,6 +93,36 @@ void DrawLetters(cairo_t* cr, const PuzzleState& st, const PagePlan& plan, const
   }
 }
 
+// A grid of a shape: a light line round its cells, so that the shape reads at a glance
+// while the holes stay blank paper. Every edge between a cell and a hole (or the grid's
+// edge) is drawn, on the rows of this page.
+void DrawShapeOutline(cairo_t* cr, const PuzzleState& st, const GridLayout& g, const PlannedPage& page) {
+  const int cols = std::clamp(st.GridCols, 0, kMaxCol);
+  auto cell = [&](int col, int row) {
+    return col >= 1 && col <= cols && row >= page.first_row && row <= page.last_row && !st.Hole(col, row);
+  };
+  cairo_save(cr);
+  cairo_set_source_rgb(cr, 0.6, 0.6, 0.6);
+  cairo_set_line_width(cr, std::max(0.5, 0.03 * g.cell));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+  for (int row = page.first_row; row <= page.last_row; ++row)
+    for (int col = 1; col <= cols; ++col) {
+      if (!cell(col, row)) continue;
+      const double x0 = g.CentreX(col) - g.cell / 2, x1 = x0 + g.cell;
+      const double y0 = g.CentreY(row) - g.cell / 2, y1 = y0 + g.cell;
+      auto edge = [&](double ax, double ay, double bx, double by) {
+        cairo_move_to(cr, ax, ay);
+        cairo_line_to(cr, bx, by);
+      };
+      if (!cell(col, row - 1)) edge(x0, y0, x1, y0);
+      if (!cell(col, row + 1)) edge(x0, y1, x1, y1);
+      if (!cell(col - 1, row)) edge(x0, y0, x0, y1);
+      if (!cell(col + 1, row)) edge(x1, y0, x1, y1);
+    }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
 // A capsule around the centres of the word's first and last cells (a circle for one cell),
 // cut at the edges of the rows this page holds when the word goes on over a page break.
 void DrawOutlines(cairo_t* cr, const GridLayout& g, const PlannedPage& page,
@@ -182,6 +212,8 @@ void DrawPage(cairo_t* cr, const PuzzleState& st, const PagePlan& plan, const Pl
   DrawTitle(cr, plan, page.title);
   DrawHeader(cr, plan, page);
   if (page.last_row > 0) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    if (!st.Shape.empty()) DrawShapeOutline(cr, st, plan.grid, page);
     cairo_set_source_rgb(cr, 0, 0, 0);
     const bool letters_only = page.kind == PageKind::Key && plan.key_style == KeyStyle::Letters;
     if (letters_only) {

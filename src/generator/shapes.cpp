@@ -1,0 +1,154 @@
+// Shapes are drawn in a square of side 2 centred on 0 (x to the right, y downwards) and
+// stretched to the grid; a cell is in when its centre is.
+#include "generator/shapes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace gq {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kNames = {"circle", "diamond",  "heart",
+                                                    "star",   "triangle", "hexagon"};
+
+struct Point {
+  double x, y;
+};
+
+// Even-odd rule: the number of edges a ray to the right crosses.
+bool InPolygon(const std::vector<Point>& poly, double x, double y) {
+  bool in = false;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const Point a = poly[i], b = poly[j];
+    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+
+std::vector<Point> StarPoints() {
+  std::vector<Point> poly;
+  const double pi = std::numbers::pi;
+  // Five points, the top one straight up, the inner corners at half the radius (fuller
+  // than a drawn star, so that words have room in the arms). The lower points lie at
+  // sin 54 degrees of the radius below the centre: radius and centre are chosen so that
+  // the star runs from the top of the square to its bottom.
+  const double radius = 2.0 / (1.0 + std::sin(0.3 * pi));
+  const double centre = radius - 1.0;
+  for (int k = 0; k < 10; ++k) {
+    const double r = k % 2 == 0 ? radius : 0.5 * radius;
+    const double a = -pi / 2 + k * pi / 5;
+    poly.push_back({r * std::cos(a), r * std::sin(a) + centre});
+  }
+  return poly;
+}
+
+bool Inside(std::string_view name, double x, double y) {
+  if (name == "circle") return x * x + y * y <= 1.0;
+  if (name == "diamond") return std::abs(x) + std::abs(y) <= 1.0;
+  if (name == "triangle") return y >= -1.0 && std::abs(x) <= (y + 1.0) / 2.0;
+  if (name == "hexagon") return std::abs(y) <= 0.87 && std::abs(x) <= 1.0 - std::abs(y) / 0.87 * 0.5;
+  if (name == "heart") {
+    // Two lobes above a point: the curve (u^2 + v^2 - 1)^3 = u^2 v^3, turned upright.
+    // The curve spans u in [-1.14, 1.14] and v in [-1, 1.25]: stretched to fill the square.
+    const double u = x * 1.14;
+    const double v = -(y * 1.125) + 0.125;
+    const double a = u * u + v * v - 1.0;
+    return a * a * a - u * u * v * v * v <= 0.0;
+  }
+  if (name == "star") {
+    static const std::vector<Point> star = StarPoints();
+    return InPolygon(star, x, y);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsDrawnShape(std::string_view name) {
+  return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
+}
+
+const char* DrawnShapeNames() { return "circle, diamond, heart, star, triangle, hexagon"; }
+
+GridMask DrawShape(std::string_view name, int cols, int rows) {
+  GridMask mask = GridMask::Full(cols, rows);
+  for (int row = 1; row <= rows; ++row)
+    for (int col = 1; col <= cols; ++col) {
+      const double x = (col - 0.5) / cols * 2.0 - 1.0;
+      const double y = (row - 0.5) / rows * 2.0 - 1.0;
+      mask.cells[static_cast<std::size_t>((row - 1) * cols + (col - 1))] = Inside(name, x, y) ? 1 : 0;
+    }
+  return mask;
+}
+
+GridMask ScaleMask(const GridMask& mask, int cols, int rows) {
+  if (mask.cols == cols && mask.rows == rows) return mask;
+  GridMask scaled = GridMask::Full(cols, rows);
+  for (int row = 1; row <= rows; ++row)
+    for (int col = 1; col <= cols; ++col) {
+      // Whole numbers only: the centre of the new cell, in the old grid's cells.
+      const int from_col = ((2 * col - 1) * mask.cols) / (2 * cols) + 1;
+      const int from_row = ((2 * row - 1) * mask.rows) / (2 * rows) + 1;
+      scaled.cells[static_cast<std::size_t>((row - 1) * cols + (col - 1))] =
+          mask.Cell(from_col, from_row) ? 1 : 0;
+    }
+  return scaled;
+}
+
+GridMask MaskFor(const GridRequest& request, int cols, int rows) {
+  if (request.shape.empty()) return GridMask::Full(cols, rows);
+  if (request.shape == "mask") return ScaleMask(request.mask, cols, rows);
+  return DrawShape(request.shape, cols, rows);
+}
+
+std::optional<GridMask> ReadTextMask(std::string_view text, std::string& problem) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string line(text.substr(start, end - start));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  auto is_cell = [](char c) { return c != ' ' && c != '.' && c != '\t'; };
+  int top = -1, bottom = -1, left = -1, right = -1;
+  for (int r = 0; r < static_cast<int>(lines.size()); ++r)
+    for (int c = 0; c < static_cast<int>(lines[static_cast<std::size_t>(r)].size()); ++c)
+      if (is_cell(lines[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])) {
+        if (top < 0) top = r;
+        bottom = r;
+        left = left < 0 ? c : std::min(left, c);
+        right = std::max(right, c);
+      }
+  if (top < 0) {
+    problem = "the mask has no cell (a cell is any character but a blank or '.')";
+    return std::nullopt;
+  }
+  const int cols = right - left + 1;
+  const int rows = bottom - top + 1;
+  if (cols > 26) {
+    problem = "the mask is " + std::to_string(cols) + " cells wide; a grid takes at most 26 columns";
+    return std::nullopt;
+  }
+  if (rows > 99) {
+    problem = "the mask is " + std::to_string(rows) + " rows high; a grid takes at most 99 rows";
+    return std::nullopt;
+  }
+  GridMask mask{cols, rows, std::vector<unsigned char>(static_cast<std::size_t>(cols * rows), 0)};
+  for (int r = 0; r < rows; ++r) {
+    const std::string& line = lines[static_cast<std::size_t>(top + r)];
+    for (int c = 0; c < cols; ++c) {
+      const auto at = static_cast<std::size_t>(left + c);
+      if (at < line.size() && is_cell(line[at])) mask.cells[static_cast<std::size_t>(r * cols + c)] = 1;
+    }
+  }
+  return mask;
+}
+
+}  // namespace gq

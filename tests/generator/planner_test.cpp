@@ -1,0 +1,310 @@
+// The planning placer through the generation driver: every word in the grid asked for,
+// readable once and only in an allowed direction, never through a hole; its refusals; its
+// determinism.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/directions.h"
+#include "generator/generator_support.h"
+#include "generator/make_puzzle.h"
+#include "generator/shapes.h"
+
+namespace gq {
+namespace {
+
+using test::GenApp;
+using test::HandOver;
+
+const std::vector<std::string> kZoo = {"ELEPHANT", "GIRAFFE",  "ZEBRA",   "LION",    "TIGER",   "MONKEY",
+                                       "PENGUIN",  "KANGAROO", "LEOPARD", "CHEETAH", "HIPPO",   "RHINO",
+                                       "GORILLA",  "CAMEL",    "PANDA",   "KOALA",   "OTTER",   "BEAVER",
+                                       "BADGER",   "FERRET",   "WALRUS",  "MEERKAT", "OSTRICH", "FLAMINGO",
+                                       "PELICAN",  "PARROT",   "TOUCAN",  "JAGUAR",  "BUFFALO", "ANTELOPE"};
+
+std::vector<std::string> First(std::size_t n) { return {kZoo.begin(), kZoo.begin() + static_cast<long>(n)}; }
+
+// The letter a solver sees: the placed letter, else the puzzle line's; a blank for a hole.
+char Seen(const PuzzleState& st, int col, int row) {
+  const std::string& placed = st.CellLetter[static_cast<size_t>(col)][static_cast<size_t>(row)];
+  if (!placed.empty()) return placed[0];
+  const std::string& line = st.PuzzleLines[static_cast<size_t>(row)];
+  const auto at = static_cast<size_t>(3 * (col - 1));
+  return at < line.size() ? line[at] : ' ';
+}
+
+struct Reading {
+  int col, row, dc, dr;
+  bool allowed;
+};
+
+// Every place the word reads in the finished grid, in all eight directions (a palindrome's
+// two readings of one set of cells count once).
+std::vector<Reading> Readings(const PuzzleState& st, const std::string& word, const DirectionSet& allowed) {
+  // By direction code: forwards, then the same line read backwards.
+  static constexpr int kDc[4] = {1, 0, 1, -1};
+  static constexpr int kDr[4] = {0, 1, 1, 1};
+  std::vector<Reading> found;
+  std::set<std::pair<int, int>> ends;
+  const int len = static_cast<int>(word.size());
+  for (int code = 0; code < 4; ++code)
+    for (int back = 0; back < 2; ++back) {
+      const int dc = back ? -kDc[code] : kDc[code], dr = back ? -kDr[code] : kDr[code];
+      for (int row = 1; row <= st.GridRows; ++row)
+        for (int col = 1; col <= st.GridCols; ++col) {
+          const int ec = col + (len - 1) * dc, er = row + (len - 1) * dr;
+          if (ec < 1 || ec > st.GridCols || er < 1 || er > st.GridRows) continue;
+          bool spells = true;
+          for (int k = 0; k < len && spells; ++k) spells = Seen(st, col + k * dc, row + k * dr) == word[k];
+          const int a = row * 100 + col, b = er * 100 + ec;
+          if (spells && ends.insert({std::min(a, b), std::max(a, b)}).second)
+            found.push_back({col, row, dc, dr, back ? allowed.Backward(code) : allowed.Forward(code)});
+        }
+    }
+  return found;
+}
+
+// Short words of four letters, none inside another either way round: in a dense grid their
+// letters keep lining up into one of them again, which the placer must never let happen.
+std::vector<std::string> FourLetterWords() {
+  std::vector<std::string> words;
+  std::uint32_t x = 12345;
+  while (words.size() < 24) {
+    std::string w;
+    const int len = 3 + static_cast<int>(x % 2);
+    for (int k = 0; k < len; ++k) {
+      x = x * 1103515245u + 12345u;
+      w += "ABCD"[(x >> 16) % 4];
+    }
+    const std::string r(w.rbegin(), w.rend());
+    bool apart = true;
+    for (const std::string& v : words) {
+      const std::string vr(v.rbegin(), v.rend());
+      apart = apart && v.find(w) == std::string::npos && w.find(v) == std::string::npos &&
+              vr.find(w) == std::string::npos && w.find(vr) == std::string::npos;
+    }
+    if (apart) words.push_back(w);
+  }
+  return words;
+}
+
+struct GridCase {
+  const char* name;
+  GridRequest::Size size;
+  int cols, rows;
+  const char* shape;  // "" full, a drawn shape, or a text mask
+  const char* directions;
+  std::size_t words;  // the first of the zoo list, or of the four-letter words when 0
+};
+
+class PlannedGrid : public testing::TestWithParam<GridCase> {};
+
+TEST_P(PlannedGrid, HoldsEveryWordOnceInAnAllowedDirectionAndNothingInItsHoles) {
+  const GridCase& c = GetParam();
+  SeededSource source(11);
+  GenApp g(source);
+  GridRequest& layout = g.app.Layout;
+  layout.size = c.size;
+  layout.cols = c.cols;
+  layout.rows = c.rows;
+  std::string shape = c.shape;
+  if (shape.find('\n') != std::string::npos) {
+    std::string problem;
+    layout.mask = *ReadTextMask(shape, problem);
+    layout.shape = "mask";
+  } else {
+    layout.shape = shape;
+  }
+  g.app.Directions = *ParseDirections(c.directions);
+  const std::vector<std::string> words = c.words > 0 ? First(c.words) : FourLetterWords();
+  HandOver(g.app.st, words);
+  GenerationReport report;
+  MakePuzzle(g.app, &report);
+  const PuzzleState& st = g.app.st;
+  ASSERT_EQ(st.PuzzlePresent, 1) << "refused: " << testing::PrintToString(report.Unplaced);
+  if (c.size == GridRequest::Size::kFixed) {
+    EXPECT_EQ(st.GridCols, c.cols);
+    EXPECT_EQ(st.GridRows, c.rows);
+  }
+  const GridMask mask = MaskFor(layout, st.GridCols, st.GridRows);
+  EXPECT_EQ(st.Shape.empty(), !mask.HasHoles());
+  for (int row = 1; row <= st.GridRows; ++row)
+    for (int col = 1; col <= st.GridCols; ++col) {
+      EXPECT_EQ(st.Hole(col, row), !mask.Cell(col, row)) << col << "," << row;
+      const char seen = Seen(st, col, row);
+      if (st.Hole(col, row)) {
+        EXPECT_EQ(seen, ' ');
+        // (Bits 32 and up of the links mark the cell below a middle letter, wherever it is.)
+        EXPECT_EQ(st.CellEnds[col][row] | (st.CellLinks[col][row] & 15), 0);
+      } else {
+        EXPECT_TRUE(seen >= 'A' && seen <= 'Z') << col << "," << row;
+      }
+    }
+  for (const std::string& w : words) {
+    const std::vector<Reading> found = Readings(st, w, g.app.Directions);
+    ASSERT_EQ(found.size(), 1u) << w;
+    EXPECT_TRUE(found[0].allowed) << w;
+    for (std::size_t k = 0; k < w.size(); ++k)
+      EXPECT_FALSE(st.Hole(found[0].col + static_cast<int>(k) * found[0].dc,
+                           found[0].row + static_cast<int>(k) * found[0].dr))
+          << w;
+  }
+}
+
+constexpr auto kFixed = GridRequest::Size::kFixed;
+constexpr auto kAuto = GridRequest::Size::kAuto;
+
+INSTANTIATE_TEST_SUITE_P(Grids, PlannedGrid,
+                         testing::Values(GridCase{"Square", kFixed, 15, 15, "", "3", 30},
+                                         GridCase{"Wide", kFixed, 26, 9, "", "3", 20},
+                                         GridCase{"AcrossAndDownOnly", kFixed, 15, 15, "", "1", 20},
+                                         GridCase{"BackwardsOnly", kFixed, 12, 12, "", "W,N,NW,NE", 12},
+                                         GridCase{"Circle", kFixed, 16, 16, "circle", "3", 25},
+                                         GridCase{"Heart", kAuto, 0, 0, "heart", "3", 30},
+                                         GridCase{"Star", kFixed, 20, 20, "star", "2", 15},
+                                         GridCase{"Triangle", kFixed, 18, 18, "triangle", "3", 20},
+                                         GridCase{"Diamond", kAuto, 0, 0, "diamond", "3", 20},
+                                         GridCase{"Hexagon", kFixed, 16, 16, "hexagon", "3", 30},
+                                         GridCase{"AutoSquare", kAuto, 0, 0, "", "3", 30},
+                                         GridCase{"LettersOfAFewKinds", kFixed, 9, 9, "", "3", 0},
+                                         GridCase{"TextMaskInTwoPieces", kFixed, 10, 9,
+                                                  "##########\n##########\n##########\n"
+                                                  "####..####\n####..####\n##########\n"
+                                                  "###....###\n###....###\n###....###\n",
+                                                  "3", 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string> words;
+  int cols, rows;
+  const char* directions;
+  Refusal refused;
+  std::vector<std::string> named;  // exactly these, when given
+};
+
+class PlannedRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(PlannedRefusal, NamesTheWordsAndMakesNothing) {
+  const RefusalCase& c = GetParam();
+  SeededSource source(3);
+  GenApp g(source);
+  g.app.Layout.size = kFixed;
+  g.app.Layout.cols = c.cols;
+  g.app.Layout.rows = c.rows;
+  g.app.Layout.effort = 0.02;
+  g.app.Directions = *ParseDirections(c.directions);
+  g.keys.Press("x");
+  HandOver(g.app.st, c.words);
+  GenerationReport report;
+  MakePuzzle(g.app, &report);
+  EXPECT_EQ(report.refused, c.refused);
+  EXPECT_EQ(g.app.st.PuzzlePresent, 0);
+  EXPECT_EQ(g.app.st.PuzzleRefused, 1);
+  EXPECT_FALSE(report.Unplaced.empty());
+  if (!c.named.empty()) {
+    EXPECT_EQ(report.Unplaced, c.named);
+  }
+  for (const std::string& w : report.Unplaced)
+    EXPECT_NE(std::find(c.words.begin(), c.words.end(), w), c.words.end()) << w;
+  // The refusal screen names them too.
+  std::string screen;
+  for (int row = 1; row <= 25; ++row) screen += g.Row(row) + "\n";
+  EXPECT_NE(screen.find(report.Unplaced.front()), std::string::npos) << screen;
+  EXPECT_NE(screen.find("THE PUZZLE WILL NOT BE CREATED."), std::string::npos);
+  // Nothing of a puzzle was left in the grids.
+  for (int row = 1; row <= 12; ++row)
+    for (int col = 1; col <= 12; ++col) EXPECT_TRUE(g.app.st.CellLetter[col][row].empty());
+  if (c.refused == Refusal::kTooLong) {
+    EXPECT_EQ(report.PlanSteps, 0);
+  }
+}
+
+std::vector<std::string> TenLetterWords() {
+  std::vector<std::string> words;
+  for (int i = 0; i < 40; ++i) {
+    std::string w;
+    for (int k = 0; k < 10; ++k) w += static_cast<char>('A' + (i * 7 + k * 3 + i * k) % 26);
+    words.push_back(w);
+  }
+  return words;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, PlannedRefusal,
+    testing::Values(
+        RefusalCase{"LongerThanTheGrid",
+                    {"HIPPOPOTAMUS", "CAT", "CROCODILE"},
+                    10,
+                    10,
+                    "3",
+                    Refusal::kTooLong,
+                    {"HIPPOPOTAMUS"}},
+        RefusalCase{
+            "LongerThanEveryAllowedRun", {"ELEPHANTS", "ANT"}, 8, 12, "E", Refusal::kTooLong, {"ELEPHANTS"}},
+        RefusalCase{"FortyTenLetterWordsInTenByTen", TenLetterWords(), 10, 10, "3", Refusal::kNoFit, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A run of cells long enough in one allowed direction is enough: down takes it.
+TEST(PlannedGridRuns, AWordTooWideFitsDownWhenDownIsAllowed) {
+  SeededSource source(3);
+  GenApp g(source);
+  g.app.Layout.size = kFixed;
+  g.app.Layout.cols = 8;
+  g.app.Layout.rows = 12;
+  g.app.Directions = *ParseDirections("1");
+  HandOver(g.app.st, {"ELEPHANTS", "ANT"});
+  MakePuzzle(g.app);
+  EXPECT_EQ(g.app.st.PuzzlePresent, 1);
+}
+
+// The size a refusal suggests is one that takes every word.
+TEST(PlannedGridRefusal, TheSuggestedSizeTakesEveryWord) {
+  GenerationReport refused;
+  {
+    SeededSource source(5);
+    GenApp g(source);
+    g.app.Layout.size = kFixed;
+    g.app.Layout.cols = 11;
+    g.app.Layout.rows = 11;
+    g.app.Layout.effort = 0.05;
+    g.keys.Press("x");
+    HandOver(g.app.st, kZoo);
+    MakePuzzle(g.app, &refused);
+    ASSERT_EQ(refused.refused, Refusal::kNoFit);
+    ASSERT_GT(refused.SuggestedCols, 11);
+    EXPECT_EQ(refused.SuggestedRows - 11, refused.SuggestedCols - 11);
+  }
+  SeededSource source(5);
+  GenApp g(source);
+  g.app.Layout.size = kFixed;
+  g.app.Layout.cols = refused.SuggestedCols;
+  g.app.Layout.rows = refused.SuggestedRows;
+  g.app.Layout.effort = 0.05;
+  HandOver(g.app.st, kZoo);
+  MakePuzzle(g.app);
+  EXPECT_EQ(g.app.st.PuzzlePresent, 1);
+}
+
+TEST(PlannedGridSeed, TheSameSeedMakesTheSamePuzzleAndAnotherSeedAnother) {
+  auto make = [](std::uint32_t seed) {
+    SeededSource source(seed);
+    GenApp g(source);
+    g.app.Layout.shape = "circle";
+    g.app.Layout.size = kFixed;
+    g.app.Layout.cols = 16;
+    g.app.Layout.rows = 16;
+    HandOver(g.app.st, First(25));
+    MakePuzzle(g.app);
+    std::string all;
+    for (int row = 1; row <= g.app.st.GridRows; ++row) all += g.app.st.PuzzleLines[row] + "|";
+    return all;
+  };
+  const std::string first = make(21);
+  EXPECT_EQ(make(21), first);
+  EXPECT_NE(make(22), first);
+}
+
+}  // namespace
+}  // namespace gq
