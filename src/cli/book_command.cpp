@@ -13,6 +13,7 @@
 #include "cli/cli_app.h"
 #include "cli/commands.h"
 #include "cli/generation_problem.h"
+#include "cli/grid_options.h"
 #include "cli/page_options.h"
 #include "cli/report.h"
 #include "cli/usage.h"
@@ -205,6 +206,7 @@ int MakeBook(Io& io, const BookRequest& request) {
     ReadWordFile(entry.bytes, st, rule);
     st.PuzzleName = "PUZZLE";  // the book titles its pages; the name is never shown
     cli->app.Directions = request.directions;
+    cli->app.Layout = request.layout;
     GenerationReport report;
     MakePuzzle(cli->app, &report);
     if (std::string problem = RefusalProblem(*cli, report); !problem.empty()) {
@@ -295,7 +297,10 @@ bool EndsWithPdf(const std::string& name) {
 }  // namespace
 
 int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 13> kOptions = {{
+  static constexpr std::array<OptionDef, 16> kOptions = {{
+      {"size", 0, true, kOptSize},
+      {"shape", 0, true, kOptShape},
+      {"effort", 0, true, kOptEffort},
       {"language", 0, true, kOptLanguage},
       {"output", 'o', true, kOptOutput},
       {"large-print", 0, false, kOptLargePrint},
@@ -317,6 +322,9 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   BookRequest request;
   request.seed = ctx.globals.seed;
   request.directions = ctx.globals.directions;
+  GridOptions grid;
+  grid.request = ctx.globals.layout;
+  grid.size_given = ctx.globals.layout.size != GridRequest::Size::kGrown;
   DrawnPageRequest style;
   for (const auto& [id, value] : parsed.options) {
     // The drawn pages' own options, taken as make takes them.
@@ -349,6 +357,18 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       }
       case kOptBleed:
         request.bleed = true;
+        break;
+      case kOptSize:
+        if (std::string error = TakeSize(value, grid); !error.empty())
+          return UsageError(io.err, "book: " + error);
+        break;
+      case kOptShape:
+        if (std::string error = TakeShape(value, grid); !error.empty())
+          return UsageError(io.err, "book: " + error);
+        break;
+      case kOptEffort:
+        if (std::string error = TakeEffort(value, grid); !error.empty())
+          return UsageError(io.err, "book: " + error);
         break;
       case kOptLanguage:
         request.language = LanguageOf(value);
@@ -386,6 +406,14 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       return UsageError(io.err, "book: no sources given, and standard input is a terminal");
     request.sources.push_back("-");
   }
+  // The same size and shape for every list's grid, settled once: a shape's file is read here.
+  if (const ShapeOutcome shape = SettleGrid(io, grid); shape.fault == ShapeFault::kUsage) {
+    return UsageError(io.err, "book: " + shape.message);
+  } else if (shape.fault == ShapeFault::kRefused) {
+    Say(io.err, shape.message);
+    return kExitRefused;
+  }
+  request.layout = grid.request;
   return MakeBook(io, request);
 }
 

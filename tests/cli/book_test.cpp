@@ -674,5 +674,38 @@ TEST_F(BookTest, LettersOfOtherLanguages) {
   EXPECT_NE(run.err.str().find("book: no language 'xx'; one of en "), std::string::npos) << run.err.str();
 }
 
+// --size and --shape: every list's grid made to them, a list that cannot be refused by name.
+TEST_F(BookTest, GridsOfAChosenSizeAndShape) {
+  if (!test::HasPoppler()) GTEST_SKIP() << "poppler-utils missing";
+  // The grid's letters of a page, counted row by row (the words of one capital).
+  auto rows_of = [&](const std::string& pdf, int page) {
+    std::map<double, int> rows;
+    for (const test::PdfWord& w : test::PdfWords(Path(pdf), page))
+      if (w.text.size() == 1 && w.text[0] >= 'A' && w.text[0] <= 'Z') ++rows[w.y_min];
+    return rows;
+  };
+  ASSERT_EQ(run.Run({"book", "--size", "12x12", "--seed", "2", "-o", "sized.pdf", "lists.txt"}), 0)
+      << run.err.str();
+  ASSERT_EQ(
+      run.Run({"book", "--size", "12x12", "--shape", "heart", "--seed", "2", "-o", "heart.pdf", "lists.txt"}),
+      0)
+      << run.err.str();
+  for (int page = 3; page <= 5; ++page) {
+    const std::map<double, int> square = rows_of("sized.pdf", page);
+    EXPECT_EQ(square.size(), 12u) << "page " << page;
+    for (const auto& [y, letters] : square) EXPECT_EQ(letters, 12) << "page " << page;
+    // The heart's holes take no letter: some rows are short.
+    const std::map<double, int> heart = rows_of("heart.pdf", page);
+    EXPECT_TRUE(std::any_of(heart.begin(), heart.end(), [](const auto& row) { return row.second < 12; }));
+  }
+  EXPECT_EQ(run.Run({"book", "--size", "4x4", "--seed", "2", "-o", "small.pdf", "lists.txt"}), 1);
+  EXPECT_NE(
+      run.err.str().find("gridquill: puzzle 2 (Trees, lists.txt): longer than any line of the grid: BIRCH"),
+      std::string::npos)
+      << run.err.str();
+  ExpectNoBook("small.pdf");
+  EXPECT_EQ(run.Run({"book", "--size", "big", "lists.txt"}), 2);
+}
+
 }  // namespace
 }  // namespace gq
