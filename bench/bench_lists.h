@@ -2,21 +2,30 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gq::bench {
 
 struct NamedList {
   std::string name;
-  std::vector<std::string> words;  // as typed: capitals, digits, blanks, hyphens
+  std::vector<std::string> words;  // as typed: capitals, digits, blanks, hyphens (UTF-8)
 };
 
 // Words of random capitals from `alphabet`, lengths lo..hi, all different, the same every run.
 std::vector<std::string> RandomWords(unsigned seed, int count, int lo, int hi,
                                      const std::string& alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
+// The same over the letters of `alphabet`, as UTF-8: lists in other alphabets.
+std::vector<std::string> RandomLetterWords(unsigned seed, int count, int lo, int hi,
+                                           std::u32string_view alphabet);
+
 // The lists timed on every run.
 std::vector<NamedList> StandardLists();
+
+// Lists of 20 to 60 words of 4 to 10 letters, for the planning placer beside the growth
+// generator (named "20_of_4_10" ... "60_of_4_10").
+std::vector<NamedList> SizedLists();
 
 // Lists built to cost the generator as much as possible.
 std::vector<NamedList> HardLists();

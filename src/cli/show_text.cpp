@@ -90,8 +90,9 @@ std::string ShowText(const PuzzleState& st, bool solution, int width, const High
   // The hidden message's cells, found as the generator chose them: the first free ones.
   std::vector<bool> message(static_cast<std::size_t>((cols + 1) * (rows + 1)), false);
   if (solution && !st.HiddenMessage.empty()) {
-    const auto cells = MessageCells(cols, rows, MessageLetters(st.HiddenMessage).size(),
-                                    [&st](int col, int row) { return PlacedLetter(st, col, row).empty(); });
+    const auto cells = MessageCells(
+        cols, rows, MessageLetters(st.HiddenMessage).size(),
+        [&st](int col, int row) { return PlacedLetter(st, col, row).empty() && !st.Hole(col, row); });
     for (const GridCell& cell : cells)
       message[static_cast<std::size_t>(cell.row * (cols + 1) + cell.col)] = true;
   }
@@ -108,6 +109,8 @@ std::string ShowText(const PuzzleState& st, bool solution, int width, const High
         line += shown;
       else if (message[static_cast<std::size_t>(r * (cols + 1) + c)])
         line += shown >= 'A' && shown <= 'Z' ? static_cast<char>(shown - 'A' + 'a') : shown;
+      else if (placed.empty() && st.Hole(c, r))
+        line += ' ';  // a hole of the shape
       else if (placed.empty())
         line += highlight.Usable() || coloured ? shown : '.';
       else if (coloured)

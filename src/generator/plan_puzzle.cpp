@@ -78,15 +78,16 @@ std::vector<std::string> Named(const PuzzleState& st, const std::vector<std::str
 
 void Refuse(App& app, GenerationReport* report, Refusal why, std::vector<std::string> words, int cols,
             int rows, long long steps) {
-  ShowFitRefusal(app, words, why == Refusal::kTooLong, cols, rows);
+  // The report first: the screen waits for a key, which a run without one never gives.
   app.st.PuzzleRefused = 1;
   if (report != nullptr) {
     report->refused = why;
-    report->Unplaced = std::move(words);
+    report->Unplaced = words;
     report->SuggestedCols = cols;
     report->SuggestedRows = rows;
     report->PlanSteps = steps;
   }
+  ShowFitRefusal(app, words, why == Refusal::kTooLong, cols, rows);
 }
 
 // The words in the state: letters, marks and the holes of the mask.

@@ -132,20 +132,26 @@ TEST(CliGridOptions, AShapeIsSavedLoadedAndPrintedByteForByte) {
   EXPECT_FALSE(st->Hole(8, 8));
   ASSERT_EQ(run.Run({"print", "--solution", "-o", "again.prn", "h.puz"}), 0) << run.err.str();
   EXPECT_EQ(ReadBytes(run.dir.path() / "again.prn"), ReadBytes(run.dir.path() / "h.prn"));
-  ASSERT_EQ(run.Run({"show", "h.puz"}), 0);
-  // Row 16 of the heart: only its point, in the middle.
-  std::vector<std::string> lines;
-  std::string line;
-  for (char c : run.out.str()) {
-    if (c == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += c;
+  // show leaves the holes blank, with the solution too (where fill letters are dots).
+  for (const char* solution : {"--solution", "--color=never"}) {
+    ASSERT_EQ(run.Run({"show", solution, "h.puz"}), 0) << run.err.str();
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : run.out.str()) {
+      if (c == '\n') {
+        lines.push_back(line);
+        line.clear();
+      } else {
+        line += c;
+      }
     }
+    ASSERT_GT(lines.size(), 18u);
+    // The grid from the third line: row 15 of a heart is its point, four cells wide.
+    const std::string& point = lines[2 + 14];
+    EXPECT_EQ(point.find_first_not_of(' '), 3u * 6) << point;
+    EXPECT_EQ(point.size(), 3u * 9 + 1) << point;
+    EXPECT_EQ(lines[2].substr(0, 3), "   ");  // row 1, column 1: a hole
   }
-  ASSERT_GT(lines.size(), 17u);
-  EXPECT_EQ(lines[2].substr(0, 3), "   ");  // row 1, column 1: a hole
 }
 
 TEST(CliGridOptions, TheReaderTakesBlankCellsOnlyAsTheHolesOfAShape) {
