@@ -6,6 +6,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/unicode.h"
+
 namespace gq::bench {
 
 std::vector<std::string> RandomWords(unsigned seed, int count, int lo, int hi, const std::string& alphabet) {
@@ -21,6 +23,21 @@ std::vector<std::string> RandomWords(unsigned seed, int count, int lo, int hi, c
   return words;
 }
 
+std::vector<std::string> RandomLetterWords(unsigned seed, int count, int lo, int hi,
+                                           std::u32string_view alphabet) {
+  std::mt19937 rng(seed);
+  std::set<std::string> seen;
+  std::vector<std::string> words;
+  while (static_cast<int>(words.size()) < count) {
+    const int len = lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1));
+    std::u32string w;
+    for (int k = 0; k < len; ++k) w += alphabet[rng() % alphabet.size()];
+    std::string utf8 = uni::Utf8(w);
+    if (seen.insert(utf8).second) words.push_back(utf8);
+  }
+  return words;
+}
+
 std::vector<NamedList> StandardLists() {
   std::vector<NamedList> lists;
   lists.push_back({"12_mixed",
@@ -29,6 +46,10 @@ std::vector<NamedList> StandardLists() {
   lists.push_back({"60_of_8", RandomWords(60, 60, 8, 8)});
   lists.push_back({"201_of_9", RandomWords(201, 201, 9, 9)});
   lists.push_back({"201_mixed_3_15", RandomWords(315, 201, 3, 15)});
+  // The same length of list in other alphabets: every letter beyond ASCII takes a code.
+  lists.push_back({"201_of_9_greek", RandomLetterWords(201, 201, 9, 9, U"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ")});
+  lists.push_back(
+      {"201_of_9_polish", RandomLetterWords(201, 201, 9, 9, U"AĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWYZŹŻ")});
   // A 26-letter word among long words: the grid starts 25 wide and must grow.
   auto growth = RandomWords(26, 40, 18, 25);
   growth.insert(growth.begin() + 4, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");

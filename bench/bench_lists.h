@@ -2,18 +2,23 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gq::bench {
 
 struct NamedList {
   std::string name;
-  std::vector<std::string> words;  // as typed: capitals, digits, blanks, hyphens
+  std::vector<std::string> words;  // as typed: capitals, digits, blanks, hyphens (UTF-8)
 };
 
 // Words of random capitals from `alphabet`, lengths lo..hi, all different, the same every run.
 std::vector<std::string> RandomWords(unsigned seed, int count, int lo, int hi,
                                      const std::string& alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+// The same over the letters of `alphabet`, as UTF-8: lists in other alphabets.
+std::vector<std::string> RandomLetterWords(unsigned seed, int count, int lo, int hi,
+                                           std::u32string_view alphabet);
 
 // The lists timed on every run.
 std::vector<NamedList> StandardLists();

@@ -33,6 +33,7 @@
 #include "core/app.h"
 #include "core/clean_word.h"
 #include "core/random_source.h"
+#include "core/word_rule.h"
 #include "generator/make_puzzle.h"
 #include "output/memory_printer.h"
 
@@ -40,9 +41,16 @@ namespace {
 
 using gq::bench::NamedList;
 
-// Puts the typed words into both lists as word entry hands them over.
+// Puts the typed words into both lists as word entry hands them over; a word of other
+// letters through the entry rule, which gives its letters their codes.
 void HandOver(gq::PuzzleState& st, const std::vector<std::string>& words) {
   for (size_t i = 0; i < words.size(); ++i) {
+    if (gq::HasCodedLetter(words[i])) {
+      const gq::EntryCheck entry = gq::CheckEntry(words[i], st.Letters);
+      st.WordList[i + 1] = entry.display;
+      st.GridWords[i + 1] = entry.grid;
+      continue;
+    }
     st.WordList[i + 1] = words[i];
     st.GridWords[i + 1] = gq::GridForm(words[i]);
   }

@@ -65,7 +65,8 @@ std::vector<Line> Lines(std::string_view bytes) {
 
 class Reader {
  public:
-  Reader(Io& io, CliApp& scratch, BookSources& out) : io_(io), scratch_(scratch), out_(out) {}
+  Reader(Io& io, CliApp& scratch, const LetterRule& rule, BookSources& out)
+      : io_(io), scratch_(scratch), rule_(rule), out_(out) {}
 
   void Source(const std::string& source) {
     const bool from_stdin = source == "-";
@@ -77,6 +78,8 @@ class Reader {
       return;
     }
     if (!from_stdin && EndsWithPuz(source)) return PuzzleFile(shown, std::move(bytes));
+    // A byte-order mark is no part of the first line, which may be a heading.
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     const std::vector<Line> lines = Lines(bytes);
     std::string title;
     std::size_t first_section = lines.size();
@@ -160,12 +163,14 @@ class Reader {
   // The list's lines through the word-file reader; `bytes` starts on the source's line `first_line`.
   void List(const std::string& shown, const std::string& title, std::string_view bytes, int first_line,
             int whole_line, const std::string& empty_reason) {
+    // Each list is a puzzle of its own: its letters beyond A-Z get codes of their own too.
     scratch_.app.st.ClearWordLists();
+    scratch_.app.st.Letters = LetterCodes{};
     // Read after blank lines standing for the ones above it, so that every line number
     // the reader gives, in its reasons too, is the source's own.
     const std::string numbered =
         std::string(static_cast<std::size_t>(first_line - 1), '\n') + std::string(bytes);
-    for (const LineProblem& p : ReadWordFile(numbered, scratch_.app.st))
+    for (const LineProblem& p : ReadWordFile(numbered, scratch_.app.st, rule_))
       Problem(shown, p.line == 0 ? whole_line : p.line, p.line == 0 ? empty_reason : p.reason);
     out_.entries.push_back({shown, title, false, std::string(bytes), first_line});
   }
@@ -176,14 +181,16 @@ class Reader {
 
   Io& io_;
   CliApp& scratch_;
+  const LetterRule& rule_;
   BookSources& out_;
 };
 
 }  // namespace
 
-BookSources ReadBookSources(const std::vector<std::string>& sources, Io& io, CliApp& scratch) {
+BookSources ReadBookSources(const std::vector<std::string>& sources, Io& io, CliApp& scratch,
+                            const LetterRule& rule) {
   BookSources out;
-  Reader reader(io, scratch, out);
+  Reader reader(io, scratch, rule, out);
   for (const std::string& source : sources) reader.Source(source);
   return out;
 }

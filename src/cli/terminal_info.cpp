@@ -51,7 +51,14 @@ int TerminalWidth() {
 
 Highlight TerminalHighlight() {
   int error = 0;
+  TERMINAL* const before = cur_term;
   if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return {};
+  // The codes are copied out, so the entry is let go again: asked twice, the
+  // first one would otherwise be lost.
+  struct Release {
+    TERMINAL* before;
+    ~Release() { del_curterm(set_curterm(before)); }
+  } release{before};
   Highlight highlight;
   highlight.on = Capability("bold");
   if (highlight.on.empty()) highlight.on = Capability("rev");

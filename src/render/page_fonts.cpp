@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace gq::render {
 namespace {
@@ -13,6 +14,9 @@ namespace {
 // The face fontconfig gives for `name` ("Family" or "Family:style"), but only when it is
 // that family: fontconfig always answers with something, and a stand-in font would change
 // every measure of the page.
+// The characters of each face found, for the coverage check.
+std::vector<FcCharSet*> charsets;
+
 cairo_font_face_t* Find(const char* name, const char* family, std::string& error) {
   FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(name));
   if (want == nullptr) return nullptr;
@@ -26,6 +30,9 @@ cairo_font_face_t* Find(const char* name, const char* family, std::string& error
   if (found != nullptr && FcPatternGetString(found, FC_FAMILY, 0, &got) == FcResultMatch &&
       std::strcmp(reinterpret_cast<const char*>(got), family) == 0) {
     face = cairo_ft_font_face_create_for_pattern(found);
+    FcCharSet* chars = nullptr;
+    if (FcPatternGetCharSet(found, FC_CHARSET, 0, &chars) == FcResultMatch)
+      charsets.push_back(FcCharSetCopy(chars));
   }
   if (found != nullptr) FcPatternDestroy(found);
   if (face == nullptr && error.empty()) {
@@ -43,6 +50,8 @@ void Release() {
     if (face != nullptr) cairo_font_face_destroy(face);
   }
   loaded = PageFonts{};
+  for (FcCharSet* chars : charsets) FcCharSetDestroy(chars);
+  charsets.clear();
   cairo_debug_reset_static_data();
   FcFini();
 }
@@ -75,6 +84,16 @@ void UseFace(cairo_t* cr, cairo_font_face_t* face, double size) {
 const PageFonts& Fonts() {
   static const PageFonts& fonts = Load();
   return fonts;
+}
+
+char32_t MissingGlyph(std::u32string_view text) {
+  if (!Fonts().error.empty()) return 0;  // reported as the missing face
+  for (char32_t cp : text) {
+    if (cp < 0x80) continue;  // every face has ASCII
+    for (FcCharSet* chars : charsets)
+      if (!FcCharSetHasChar(chars, static_cast<FcChar32>(cp))) return cp;
+  }
+  return 0;
 }
 
 }  // namespace gq::render

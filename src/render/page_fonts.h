@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <string_view>
 
 namespace gq::render {
 
@@ -13,6 +14,10 @@ struct PageFonts {
   cairo_font_face_t* title = nullptr;  // DejaVu Sans Bold: the titles
   std::string error;                   // what is missing, when a face was not found
 };
+
+// The first character of `text` that one of the three faces has no glyph for, or 0: a page
+// must not print a box where a letter belongs.
+char32_t MissingGlyph(std::u32string_view text);
 
 // Looked up once per process and kept: the faces are shared by every page drawn.
 const PageFonts& Fonts();

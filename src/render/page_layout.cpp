@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/state.h"
+#include "core/unicode.h"
 #include "render/instructions.h"
 #include "render/page_fonts.h"
 
@@ -288,6 +289,15 @@ PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::strin
   const PageFonts& fonts = Fonts();
   if (!fonts.error.empty()) {
     error = fonts.error;
+    return plan;
+  }
+  // Every letter of the puzzle and of its title must have a glyph before anything is drawn.
+  std::u32string letters(st.Letters.Given().begin(), st.Letters.Given().end());
+  for (const std::string& title : {st.PuzzleTitle, options.title})
+    if (const auto points = uni::Decode(title)) letters += *points;
+  if (const char32_t missing = MissingGlyph(letters); missing != 0) {
+    error = "the page fonts have no glyph for '" + uni::Utf8(std::u32string(1, missing)) + "' (" +
+            uni::CodeName(missing) + ")";
     return plan;
   }
   plan.page = PageSizeOf(options);

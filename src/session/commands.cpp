@@ -35,6 +35,9 @@ void ConfirmCreateNew(App& app) {
   con.ClearScreen();
   st.WordCount = 0;
   st.PuzzlePresent = 0;
+  // A new puzzle is in no language until one is named; the letter codes stay, for the
+  // words an earlier puzzle leaves in the lists.
+  st.Language.clear();
   ChangeNameCommand(app);
   if (st.LastKey == "/") return;
   con.ClearScreen();

@@ -168,5 +168,18 @@ TEST(RealLists, FillLettersMustHoldEveryLetterOfTheWords) {
   EXPECT_EQ(run.Run({"make", "--language", "xx", "es.txt"}), 2);
 }
 
+// Cherokee letters are letters with capitals, but no page face draws them: the run is
+// refused before anything is written, naming the letter.
+TEST(RealLists, PagesAreRefusedForALetterTheFontsLack) {
+  CliRun run;
+  test::WriteBytes(run.dir.path() / "chr.txt", "ᎠᎡᎢ\nᏣᎳᎩ\n");
+  EXPECT_EQ(run.Run({"make", "--seed", "2", "-o", "chr.pdf", "-o", "chr.puz", "chr.txt"}), 1);
+  EXPECT_NE(run.err.str().find("no glyph for 'Ꭰ' (U+13A0)"), std::string::npos) << run.err.str();
+  EXPECT_FALSE(std::filesystem::exists(run.dir.path() / "chr.pdf"));
+  EXPECT_FALSE(std::filesystem::exists(run.dir.path() / "chr.puz"));
+  // Without pages the same list makes its puzzle file.
+  EXPECT_EQ(run.Run({"make", "--seed", "2", "-o", "chr.puz", "chr.txt"}), 0) << run.err.str();
+}
+
 }  // namespace
 }  // namespace gq

@@ -22,5 +22,18 @@ TEST(FuzzSeeds, TheFullSizedSeedIsA201WordPuzzleThatReadsAndWritesBackTheSame) {
   EXPECT_EQ(WritePuzzleFile(*st), bytes);
 }
 
+// The seeds of other letters: UTF-8 files with their LETTERS line.
+TEST(FuzzSeeds, TheSeedsOfOtherLettersReadAndWriteBackTheSame) {
+  for (const char* name : {"letters_utf8.puz", "french_fr.puz"}) {
+    SCOPED_TRACE(name);
+    const std::string bytes = test::ReadBytes(std::filesystem::path(GQ_FUZZ_SEEDS_DIR) / name);
+    auto st = std::make_unique<PuzzleState>();
+    ReadOutcome outcome = ReadPuzzleFile(bytes, *st);
+    ASSERT_TRUE(outcome.ok) << outcome.line << ": " << outcome.reason;
+    EXPECT_FALSE(st->Letters.Given().empty());
+    EXPECT_EQ(WritePuzzleFile(*st), bytes);
+  }
+}
+
 }  // namespace
 }  // namespace gq
