@@ -73,7 +73,8 @@ class Reader {
     const std::string shown = from_stdin ? "standard input" : source;
     std::string bytes;
     if (from_stdin) {
-      bytes.assign(std::istreambuf_iterator<char>(io_.in), std::istreambuf_iterator<char>());
+      if (!ReadStreamCapped(io_.in, kMaxSourceBytes, bytes))
+        return Problem(shown, 0, "too large for a list of puzzles (over 64 MiB)");
     } else if (!Read(source, bytes)) {
       return;
     }
@@ -120,11 +121,11 @@ class Reader {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return Problem(source, 0, "is a directory"), false;
     const DiskStatus status =
-        DiskOf(scratch_.app).Read(path.parent_path(), path.filename().string(), kMaxSourceBytes, bytes);
-    if (status == DiskStatus::NotFound) return Problem(source, 0, "no such file"), false;
-    if (status != DiskStatus::Ok) return Problem(source, 0, "the file could not be read"), false;
-    if (bytes.size() > kMaxSourceBytes)
+        DiskOf(scratch_.app)
+            .Read(path.parent_path(), path.filename().string(), kMaxSourceBytes, bytes, IsStreamName(source));
+    if (status == DiskStatus::TooLarge)
       return Problem(source, 0, "too large for a list of puzzles (over 64 MiB)"), false;
+    if (status != DiskStatus::Ok) return Problem(source, 0, ReadProblem(status)), false;
     return true;
   }
 
