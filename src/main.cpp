@@ -8,8 +8,10 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include "cli/cli.h"
+#include "cli/fd_output.h"
 #include "cli/terminal_info.h"
 #include "console/terminal.h"
 #include "core/app.h"
@@ -91,7 +93,10 @@ int RunFullScreen(const gq::cli::FullScreenOptions& options) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  gq::cli::Io io{std::cin, std::cout, std::cerr, std::filesystem::current_path()};
+  gq::cli::FdOutputBuffer out_buffer(STDOUT_FILENO);
+  std::ostream out(&out_buffer);
+  gq::cli::Io io{std::cin, out, std::cerr, std::filesystem::current_path()};
+  io.out_error = [&out_buffer] { return out_buffer.Error(); };
   io.stdin_is_terminal = isatty(STDIN_FILENO) == 1;
   io.stdout_is_terminal = isatty(STDOUT_FILENO) == 1;
   io.stderr_is_terminal = isatty(STDERR_FILENO) == 1;
@@ -106,7 +111,7 @@ int main(int argc, char** argv) {
   try {
     return gq::cli::Main(args, io, RunFullScreen);
   } catch (const std::exception& e) {
-    std::cout.flush();
+    out.flush();
     std::fprintf(stderr, "gridquill: %s\n", e.what());
     return 1;
   }

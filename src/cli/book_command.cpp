@@ -13,6 +13,7 @@
 #include "cli/cli_app.h"
 #include "cli/commands.h"
 #include "cli/generation_problem.h"
+#include "cli/grid_options.h"
 #include "cli/page_options.h"
 #include "cli/report.h"
 #include "cli/usage.h"
@@ -136,10 +137,11 @@ std::string PlanBook(const BookRequest& request, const std::vector<BookEntry>& e
       int most = 0;
       double letters = 0;
       for (const int count : kKeyCounts) {
-        const render::KeyPlan key = render::PlanKey(
-            cli->app.st, "", render::KeySlot(content, request.style, count, 0), request.style);
-        if (count == keys) letters = key.letter_size;
-        if (key.fits && most == 0) most = count;
+        double size = 0;
+        const bool fits = render::KeyFits(cli->app.st, render::KeySlot(content, request.style, count, 0),
+                                          request.style, size);
+        if (count == keys) letters = size;
+        if (fits && most == 0) most = count;
       }
       if (most == 0)
         return Describe(i, entries[i]) +
@@ -180,7 +182,8 @@ int MakeBook(Io& io, const BookRequest& request) {
 
   // Every source is read and every list checked before anything is made.
   auto scratch = MakeCliApp(0, io.work_dir);
-  BookSources sources = ReadBookSources(request.sources, io, *scratch);
+  const LetterRule rule = RuleFor(request.language, false);
+  BookSources sources = ReadBookSources(request.sources, io, *scratch, rule);
   scratch.reset();
   if (Report(io, sources.problems, "problems")) return kExitRefused;
   std::vector<BookEntry>& entries = sources.entries;
@@ -199,9 +202,11 @@ int MakeBook(Io& io, const BookRequest& request) {
     if (entry.made) continue;
     auto cli = MakeCliApp(PuzzleSeed(book_seed, static_cast<int>(i + 1)), io.work_dir);
     PuzzleState& st = cli->app.st;
-    ReadWordFile(entry.bytes, st);
+    if (request.language != nullptr) st.Language = std::string(request.language->code);
+    ReadWordFile(entry.bytes, st, rule);
     st.PuzzleName = "PUZZLE";  // the book titles its pages; the name is never shown
     cli->app.Directions = request.directions;
+    cli->app.Layout = request.layout;
     GenerationReport report;
     MakePuzzle(cli->app, &report);
     if (std::string problem = RefusalProblem(*cli, report); !problem.empty()) {
@@ -292,7 +297,11 @@ bool EndsWithPdf(const std::string& name) {
 }  // namespace
 
 int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 12> kOptions = {{
+  static constexpr std::array<OptionDef, 16> kOptions = {{
+      {"size", 0, true, kOptSize},
+      {"shape", 0, true, kOptShape},
+      {"effort", 0, true, kOptEffort},
+      {"language", 0, true, kOptLanguage},
       {"output", 'o', true, kOptOutput},
       {"large-print", 0, false, kOptLargePrint},
       {"grey", 0, false, kOptGrey},
@@ -313,6 +322,9 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   BookRequest request;
   request.seed = ctx.globals.seed;
   request.directions = ctx.globals.directions;
+  GridOptions grid;
+  grid.request = ctx.globals.layout;
+  grid.size_given = ctx.globals.layout.size != GridRequest::Size::kGrown;
   DrawnPageRequest style;
   for (const auto& [id, value] : parsed.options) {
     // The drawn pages' own options, taken as make takes them.
@@ -346,6 +358,23 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       case kOptBleed:
         request.bleed = true;
         break;
+      case kOptSize:
+        if (std::string error = TakeSize(value, grid); !error.empty())
+          return UsageError(io.err, "book: " + error);
+        break;
+      case kOptShape:
+        if (std::string error = TakeShape(value, grid); !error.empty())
+          return UsageError(io.err, "book: " + error);
+        break;
+      case kOptEffort:
+        if (std::string error = TakeEffort(value, grid); !error.empty())
+          return UsageError(io.err, "book: " + error);
+        break;
+      case kOptLanguage:
+        request.language = LanguageOf(value);
+        if (request.language == nullptr)
+          return UsageError(io.err, "book: no language '" + value + "'; one of " + LanguageCodes());
+        break;
       case kOptKeysPerPage: {
         const std::optional<std::uint32_t> n = ParseSeed(value);
         if (!n || !render::KeysPerPageTaken(static_cast<int>(*n)))
@@ -377,6 +406,14 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       return UsageError(io.err, "book: no sources given, and standard input is a terminal");
     request.sources.push_back("-");
   }
+  // The same size and shape for every list's grid, settled once: a shape's file is read here.
+  if (const ShapeOutcome shape = SettleGrid(io, grid); shape.fault == ShapeFault::kUsage) {
+    return UsageError(io.err, "book: " + shape.message);
+  } else if (shape.fault == ShapeFault::kRefused) {
+    Say(io.err, shape.message);
+    return kExitRefused;
+  }
+  request.layout = grid.request;
   return MakeBook(io, request);
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/directions.h"
+#include "core/grid_mask.h"
+#include "core/languages.h"
 #include "render/book_layout.h"
 
 namespace gq::cli {
@@ -22,6 +24,8 @@ struct BookRequest {
   int keys_per_page = 0;  // 0: as many as the default allows
   std::optional<std::uint32_t> seed;
   DirectionSet directions;
+  GridRequest layout;                  // the size and shape of the grids made from lists
+  const Language* language = nullptr;  // the lists' language: case rule and fill letters
   bool verbose = false;
   std::vector<std::string> sources;
   // A book of more pages is refused. The benchmarks lift it to time books of every size.

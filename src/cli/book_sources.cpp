@@ -65,18 +65,22 @@ std::vector<Line> Lines(std::string_view bytes) {
 
 class Reader {
  public:
-  Reader(Io& io, CliApp& scratch, BookSources& out) : io_(io), scratch_(scratch), out_(out) {}
+  Reader(Io& io, CliApp& scratch, const LetterRule& rule, BookSources& out)
+      : io_(io), scratch_(scratch), rule_(rule), out_(out) {}
 
   void Source(const std::string& source) {
     const bool from_stdin = source == "-";
     const std::string shown = from_stdin ? "standard input" : source;
     std::string bytes;
     if (from_stdin) {
-      bytes.assign(std::istreambuf_iterator<char>(io_.in), std::istreambuf_iterator<char>());
+      if (!ReadStreamCapped(io_.in, kMaxSourceBytes, bytes))
+        return Problem(shown, 0, "too large for a list of puzzles (over 64 MiB)");
     } else if (!Read(source, bytes)) {
       return;
     }
     if (!from_stdin && EndsWithPuz(source)) return PuzzleFile(shown, std::move(bytes));
+    // A byte-order mark is no part of the first line, which may be a heading.
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     const std::vector<Line> lines = Lines(bytes);
     std::string title;
     std::size_t first_section = lines.size();
@@ -117,11 +121,11 @@ class Reader {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return Problem(source, 0, "is a directory"), false;
     const DiskStatus status =
-        DiskOf(scratch_.app).Read(path.parent_path(), path.filename().string(), kMaxSourceBytes, bytes);
-    if (status == DiskStatus::NotFound) return Problem(source, 0, "no such file"), false;
-    if (status != DiskStatus::Ok) return Problem(source, 0, "the file could not be read"), false;
-    if (bytes.size() > kMaxSourceBytes)
+        DiskOf(scratch_.app)
+            .Read(path.parent_path(), path.filename().string(), kMaxSourceBytes, bytes, IsStreamName(source));
+    if (status == DiskStatus::TooLarge)
       return Problem(source, 0, "too large for a list of puzzles (over 64 MiB)"), false;
+    if (status != DiskStatus::Ok) return Problem(source, 0, ReadProblem(status)), false;
     return true;
   }
 
@@ -160,12 +164,14 @@ class Reader {
   // The list's lines through the word-file reader; `bytes` starts on the source's line `first_line`.
   void List(const std::string& shown, const std::string& title, std::string_view bytes, int first_line,
             int whole_line, const std::string& empty_reason) {
+    // Each list is a puzzle of its own: its letters beyond A-Z get codes of their own too.
     scratch_.app.st.ClearWordLists();
+    scratch_.app.st.Letters = LetterCodes{};
     // Read after blank lines standing for the ones above it, so that every line number
     // the reader gives, in its reasons too, is the source's own.
     const std::string numbered =
         std::string(static_cast<std::size_t>(first_line - 1), '\n') + std::string(bytes);
-    for (const LineProblem& p : ReadWordFile(numbered, scratch_.app.st))
+    for (const LineProblem& p : ReadWordFile(numbered, scratch_.app.st, rule_))
       Problem(shown, p.line == 0 ? whole_line : p.line, p.line == 0 ? empty_reason : p.reason);
     out_.entries.push_back({shown, title, false, std::string(bytes), first_line});
   }
@@ -176,14 +182,16 @@ class Reader {
 
   Io& io_;
   CliApp& scratch_;
+  const LetterRule& rule_;
   BookSources& out_;
 };
 
 }  // namespace
 
-BookSources ReadBookSources(const std::vector<std::string>& sources, Io& io, CliApp& scratch) {
+BookSources ReadBookSources(const std::vector<std::string>& sources, Io& io, CliApp& scratch,
+                            const LetterRule& rule) {
   BookSources out;
-  Reader reader(io, scratch, out);
+  Reader reader(io, scratch, rule, out);
   for (const std::string& source : sources) reader.Source(source);
   return out;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/letter_rule.h"
+
 namespace gq::cli {
 
 struct CliApp;
@@ -27,7 +29,9 @@ struct BookSources {
 // Reads every source. A word file is one puzzle, titled by its first "# " comment line
 // or else its file name; a file with "## TITLE" lines holds one puzzle under each (lines
 // before the first are comments); a file ending in .puz is a puzzle as it was made.
-// Every bad line of every source is a problem; `scratch` checks the lists.
-BookSources ReadBookSources(const std::vector<std::string>& sources, Io& io, CliApp& scratch);
+// Every bad line of every source is a problem; `scratch` checks the lists, each by
+// itself, with the letter rule of the book's language.
+BookSources ReadBookSources(const std::vector<std::string>& sources, Io& io, CliApp& scratch,
+                            const LetterRule& rule = {});
 
 }  // namespace gq::cli

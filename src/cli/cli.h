@@ -40,12 +40,13 @@ struct Io {
   std::filesystem::path work_dir;  // relative file names are taken from here
   bool stdin_is_terminal = false;
   bool stdout_is_terminal = false;
-  bool stderr_is_terminal = false;       // progress is shown there only then
-  std::optional<std::string> columns;    // the COLUMNS variable, when set
-  int terminal_width = 0;                // the width of the terminal on stdout, 0 when unknown
-  std::function<Highlight()> highlight;  // the terminal's marking codes, asked only when needed
-  bool no_color = false;                 // NO_COLOR is set and not empty: no colours unless asked
-  PaperSources paper_sources;            // where the paper comes from without --paper; none in tests
+  bool stderr_is_terminal = false;         // progress is shown there only then
+  std::optional<std::string> columns;      // the COLUMNS variable, when set
+  int terminal_width = 0;                  // the width of the terminal on stdout, 0 when unknown
+  std::function<Highlight()> highlight;    // the terminal's marking codes, asked only when needed
+  std::function<std::string()> out_error;  // why writing `out` failed (strerror), when it can tell
+  bool no_color = false;                   // NO_COLOR is set and not empty: no colours unless asked
+  PaperSources paper_sources;              // where the paper comes from without --paper; none in tests
 };
 
 struct FullScreenOptions {
@@ -58,7 +59,9 @@ struct FullScreenOptions {
 };
 
 // Runs the command line `args` (without the program name) and returns the exit
-// status: 0 done, 1 refused input or failed output, 2 a usage error. With no
+// status: 0 done, 1 refused input or failed output, 2 a usage error. Standard
+// output is flushed at the end; when any of it could not be written, the run
+// says "write error: REASON" and fails, whatever the command did. With no
 // command the full-screen program is started through `full_screen`, but only
 // when standard input and output are terminals.
 int Main(const std::vector<std::string>& args, Io& io,

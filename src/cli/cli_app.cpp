@@ -1,8 +1,12 @@
 // The commands' App, and the load, print and save steps they share.
 #include "cli/cli_app.h"
 
+#include <algorithm>
+#include <istream>
+
 #include "cli/cli.h"
 #include "cli/report.h"
+#include "core/input_limit.h"
 #include "files/disk.h"
 #include "files/disk_message.h"
 #include "files/puz_limits.h"
@@ -87,13 +91,47 @@ PuzzleOperand LoadPuzzleOperand(const std::string& command, const std::vector<st
   return {std::move(cli), kExitDone};
 }
 
+bool IsStreamName(const std::string& name) {
+  return name == "/dev/stdin" || name.starts_with("/dev/fd/") || name.starts_with("/proc/self/fd/");
+}
+
+std::string ReadProblem(DiskStatus status) {
+  switch (status) {
+    case DiskStatus::NotFound:
+      return "no such file";
+    case DiskStatus::IsDirectory:
+      return "is a directory";
+    case DiskStatus::NotRegular:
+      return "not a regular file";
+    case DiskStatus::PermissionDenied:
+      return "permission denied";
+    default:
+      return WithoutStars(kUnreadableFileMessage);
+  }
+}
+
+bool ReadStreamCapped(std::istream& in, std::size_t max_bytes, std::string& bytes) {
+  bytes.clear();
+  char buffer[16384];
+  while (bytes.size() <= max_bytes && in) {
+    in.read(buffer, static_cast<std::streamsize>(std::min(sizeof buffer, max_bytes + 1 - bytes.size())));
+    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+  }
+  if (bytes.size() <= max_bytes) return true;
+  bytes.resize(max_bytes);
+  return false;
+}
+
 std::string LoadPuzzleFile(CliApp& cli, const std::filesystem::path& path, const std::string& shown) {
   std::string bytes;
-  const DiskStatus status =
-      DiskOf(cli.app).Read(path.parent_path(), path.filename().string(), kMaxUtf8PuzzleFileBytes, bytes);
-  if (status == DiskStatus::NotFound) return shown + ": no such file";
-  if (status != DiskStatus::Ok) return shown + ": " + WithoutStars(kUnreadableFileMessage);
-  return LoadPuzzleBytes(cli, bytes, shown);
+  const DiskStatus status = DiskOf(cli.app).Read(path.parent_path(), path.filename().string(), kMaxInputBytes,
+                                                 bytes, IsStreamName(shown));
+  if (status != DiskStatus::Ok && status != DiskStatus::TooLarge) return shown + ": " + ReadProblem(status);
+  std::string problem = LoadPuzzleBytes(cli, bytes, shown);
+  // Past the limit a file is read as far as it goes; when that is not far enough, the limit is why.
+  if (!problem.empty() && status == DiskStatus::TooLarge)
+    return shown + ": too large for a puzzle file (over " + kMaxInputText + ")";
+  return problem;
 }
 
 std::string LoadPuzzleBytes(CliApp& cli, const std::string& bytes, const std::string& shown) {

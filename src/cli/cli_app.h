@@ -12,6 +12,7 @@
 #include "console/null_device.h"
 #include "core/app.h"
 #include "core/random_source.h"
+#include "files/disk.h"
 #include "output/memory_printer.h"
 
 namespace gq::cli {
@@ -52,6 +53,18 @@ std::string PrintJobBytes(CliApp& cli, bool solution);
 // pages (keep_backup false) are simply replaced.
 std::string WriteFileSafely(CliApp& cli, const std::filesystem::path& path, const std::string& bytes,
                             bool keep_backup);
+
+// Whether a name on the command line stands for a stream that the program was
+// handed: standard input as /dev/stdin, or a process substitution's /dev/fd/N.
+// Those are read even though they are pipes; any other pipe or device is not.
+bool IsStreamName(const std::string& name);
+
+// What a failed read of a named file says after the name: "no such file", "is
+// a directory", "not a regular file", "permission denied", ...
+std::string ReadProblem(DiskStatus status);
+
+// Reads all of `in`, up to `max_bytes`; false (and `bytes` cut) when there is more.
+bool ReadStreamCapped(std::istream& in, std::size_t max_bytes, std::string& bytes);
 
 // Reads and checks a puzzle file into the App's state, as the load command does.
 // Returns the message for a missing, unreadable or damaged file, or empty.

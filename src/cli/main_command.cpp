@@ -48,8 +48,10 @@ Paper EnvironmentPaper(Io& io) {
   return paper;
 }
 
-int Main(const std::vector<std::string>& args, Io& io,
-         const std::function<int(const FullScreenOptions&)>& full_screen) {
+namespace {
+
+int Run(const std::vector<std::string>& args, Io& io,
+        const std::function<int(const FullScreenOptions&)>& full_screen) {
   static constexpr std::array<OptionDef, 10> kGlobal = {{
       {"help", 'h', false, kOptHelp},
       {"version", 'V', false, kOptVersion},
@@ -141,6 +143,18 @@ int Main(const std::vector<std::string>& args, Io& io,
   if (command == "print") return PrintCommand(rest, ctx);
   if (command == "book") return BookCommand(rest, ctx);
   return UsageError(io.err, "unknown command '" + command + "'");
+}
+
+}  // namespace
+
+int Main(const std::vector<std::string>& args, Io& io,
+         const std::function<int(const FullScreenOptions&)>& full_screen) {
+  const int status = Run(args, io, full_screen);
+  io.out.flush();
+  if (io.out) return status;
+  const std::string reason = io.out_error ? io.out_error() : std::string();
+  Say(io.err, "write error" + (reason.empty() ? std::string() : ": " + reason));
+  return kExitRefused;
 }
 
 }  // namespace gq::cli

@@ -1,7 +1,6 @@
 // `gridquill make`: a word file through the generator into a puzzle file or pages.
 #include <array>
 #include <istream>
-#include <iterator>
 #include <ostream>
 
 #include "cli/arguments.h"
@@ -17,6 +16,7 @@
 #include "core/file_name_rule.h"
 #include "core/fill_letters.h"
 #include "core/fill_rate.h"
+#include "core/input_limit.h"
 #include "core/languages.h"
 #include "core/name_rule.h"
 #include "core/word_rule.h"
@@ -27,8 +27,6 @@ namespace gq::cli {
 
 namespace {
 
-// Far above any list of 201 words, comments and all; a larger file is not a word list.
-constexpr std::size_t kMaxWordFileBytes = std::size_t{1} << 20;
 // Bad lines reported in one run; the rest are counted.
 constexpr std::size_t kMaxReportedLines = 20;
 
@@ -76,23 +74,21 @@ std::string NameProblem(const NameCheck& check) {
 // The words, from the file or standard input; false (reported) when they cannot be read.
 bool ReadSource(CommandContext& ctx, CliApp& cli, const std::string& source, std::string& bytes) {
   Io& io = ctx.io;
+  const std::string too_large = std::string(": too large for a word file (over ") + kMaxInputText + ")";
   if (source == "-") {
-    bytes.assign(std::istreambuf_iterator<char>(io.in), std::istreambuf_iterator<char>());
-    return true;
+    if (ReadStreamCapped(io.in, kMaxInputBytes, bytes)) return true;
+    Say(io.err, "standard input" + too_large);
+    return false;
   }
   const std::filesystem::path path = Resolve(io, source);
-  const DiskStatus status =
-      DiskOf(cli.app).Read(path.parent_path(), path.filename().string(), kMaxWordFileBytes, bytes);
-  if (status == DiskStatus::NotFound) {
-    Say(io.err, source + ": no such file");
+  const DiskStatus status = DiskOf(cli.app).Read(path.parent_path(), path.filename().string(), kMaxInputBytes,
+                                                 bytes, IsStreamName(source));
+  if (status == DiskStatus::TooLarge) {
+    Say(io.err, source + too_large);
     return false;
   }
   if (status != DiskStatus::Ok) {
-    Say(io.err, source + ": the file could not be read");
-    return false;
-  }
-  if (bytes.size() > kMaxWordFileBytes) {
-    Say(io.err, source + ": too large for a word file (over 1 MiB)");
+    Say(io.err, source + ": " + ReadProblem(status));
     return false;
   }
   return true;
@@ -131,7 +127,7 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
       refused = true;
     }
     st.PuzzleName = check.coded;
-  } else if (from_stdin) {
+  } else if (from_stdin || IsStreamName(request.source)) {  // /dev/fd/63 names no puzzle
     st.PuzzleName = "PUZZLE";
   } else {
     const std::string stem = std::filesystem::path(request.source).stem().string();

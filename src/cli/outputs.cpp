@@ -26,8 +26,8 @@ std::string Problem(const OutputJob& job, const std::string& problem) {
 std::string Emit(OutputJob& job, const std::string& bytes, bool keep_backup) {
   if (job.path.empty()) {
     job.io.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    job.io.out.flush();
-    return job.io.out ? std::string() : Problem(job, "cannot write to standard output");
+    // A failed write is reported once, with its reason, when the command ends.
+    return {};
   }
   return Problem(job, WriteFileSafely(job.cli, job.path, bytes, keep_backup));
 }

@@ -67,7 +67,8 @@ int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   if (!loaded.cli) return loaded.status;
   const std::unique_ptr<CliApp>& cli = loaded.cli;
   const Highlight highlight = solution ? KeyHighlight(io, when) : Highlight{};
-  io.out << ShowText(cli->app.st, solution, LayoutWidth(io.columns, io.terminal_width), highlight);
+  io.out << OnlyOwnControls(
+      ShowText(cli->app.st, solution, LayoutWidth(io.columns, io.terminal_width), highlight), highlight);
   io.out.flush();
   return io.out ? kExitDone : kExitRefused;
 }

@@ -132,4 +132,26 @@ std::string ShowText(const PuzzleState& st, bool solution, int width, const High
   return st.Letters.Decode(text);
 }
 
+std::string OnlyOwnControls(const std::string& text, const Highlight& highlight) {
+  std::vector<const std::string*> own_codes{&highlight.on, &highlight.off};
+  for (const std::string& colour : highlight.colours) own_codes.push_back(&colour);
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    bool code = false;
+    for (const std::string* own : own_codes) {
+      if (!own->empty() && text.compare(i, own->size(), *own) == 0) {
+        out += *own;
+        i += own->size();
+        code = true;
+        break;
+      }
+    }
+    if (code) continue;
+    const auto byte = static_cast<unsigned char>(text[i++]);
+    out += (byte < 32 && byte != '\n') || byte == 127 ? '?' : static_cast<char>(byte);
+  }
+  return out;
+}
+
 }  // namespace gq::cli

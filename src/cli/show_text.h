@@ -25,4 +25,9 @@ std::string PlacedLetter(const PuzzleState& st, int col, int row);
 // becomes '.'; the hidden message's letters are shown in lower case either way.
 std::string ShowText(const PuzzleState& st, bool solution, int width, const Highlight& highlight);
 
+// `text` with every control character replaced by '?' except the line ends and
+// the marking and colour codes of `highlight`: show writes no control character it did not
+// make itself, whatever a puzzle file held.
+std::string OnlyOwnControls(const std::string& text, const Highlight& highlight);
+
 }  // namespace gq::cli

@@ -80,7 +80,7 @@ std::optional<std::uintmax_t> Disk::FreeBytes(const std::filesystem::path& dir) 
 }
 
 DiskStatus Disk::Read(const std::filesystem::path& dir, const std::string& name, std::size_t max_bytes,
-                      std::string& bytes) {
+                      std::string& bytes, bool streams) {
   bytes.clear();
   auto open_file = [this](const std::filesystem::path& path, int& error) {
     error = Injected(Step::OpenRead);
@@ -99,15 +99,32 @@ DiskStatus Disk::Read(const std::filesystem::path& dir, const std::string& name,
       if (match != names->end()) fd = open_file(dir / *match, error);
     }
   }
-  if (fd < 0) return error == ENOENT || error == ENOTDIR ? DiskStatus::NotFound : DiskStatus::Failed;
+  if (fd < 0) {
+    if (error == ENOENT || error == ENOTDIR) return DiskStatus::NotFound;
+    if (error == EACCES || error == EPERM) return DiskStatus::PermissionDenied;
+    if (error == EISDIR) return DiskStatus::IsDirectory;
+    return DiskStatus::Failed;
+  }
   struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (fstat(fd, &info) != 0) {
     close(fd);
     return DiskStatus::Failed;
   }
+  if (!S_ISREG(info.st_mode)) {
+    const bool stream = S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode) || S_ISSOCK(info.st_mode);
+    if (!streams || !stream) {
+      close(fd);
+      return S_ISDIR(info.st_mode) ? DiskStatus::IsDirectory : DiskStatus::NotRegular;
+    }
+    // Opened without waiting (a named pipe with no writer must not hang the
+    // open); a stream asked for is read to its end or the limit, waiting for it.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  }
   char buffer[16384];
   while (bytes.size() <= max_bytes) {
-    ssize_t got = Injected(Step::Read) != 0 ? -1 : read(fd, buffer, sizeof buffer);
+    const std::size_t want = std::min(sizeof buffer, max_bytes + 1 - bytes.size());
+    ssize_t got = Injected(Step::Read) != 0 ? -1 : read(fd, buffer, want);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       close(fd);
@@ -118,7 +135,10 @@ DiskStatus Disk::Read(const std::filesystem::path& dir, const std::string& name,
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
   close(fd);
-  if (bytes.size() > max_bytes + 1) bytes.resize(max_bytes + 1);
+  if (bytes.size() > max_bytes) {
+    bytes.resize(max_bytes + 1);
+    return DiskStatus::TooLarge;
+  }
   return DiskStatus::Ok;
 }
 

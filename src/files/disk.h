@@ -21,6 +21,11 @@ enum class DiskStatus {
   Full,            // no space left (or quota exhausted)
   Exists,          // the name is taken (a save that must not replace)
   Failed,          // any other error
+  // Reading only: why a name could not be read, for the command line to say.
+  IsDirectory,
+  NotRegular,        // a named pipe, a device or a socket
+  PermissionDenied,  // no read permission
+  TooLarge,          // longer than asked for: the bytes read are max_bytes + 1
 };
 
 class Disk {
@@ -38,9 +43,11 @@ class Disk {
 
   // Reads `name` in `dir`, or, when no file has that exact name, the one whose
   // name differs only in case. A file longer than `max_bytes` is read only to
-  // max_bytes + 1 bytes. Only regular files are read.
+  // max_bytes + 1 bytes and gives TooLarge. Only regular files are read, and
+  // with `streams` also a pipe or a device (standard input named as
+  // /dev/stdin, a process substitution's /dev/fd/N).
   DiskStatus Read(const std::filesystem::path& dir, const std::string& name, std::size_t max_bytes,
-                  std::string& bytes);
+                  std::string& bytes, bool streams = false);
 
   // A save in progress: the bytes go to a temporary file beside the target, which
   // replaces the target only when every byte is on the disk. Destroying an

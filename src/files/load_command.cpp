@@ -3,6 +3,7 @@
 
 #include "core/app.h"
 #include "core/error_recovery.h"
+#include "core/input_limit.h"
 #include "core/menu.h"
 #include "files/disk.h"
 #include "files/disk_message.h"
@@ -59,10 +60,11 @@ void LoadCommand(App& app) {
   con.WriteLine("LOADING " + st.FileName);
 
   std::string bytes;
-  DiskStatus status = DiskOf(app).Read(app.WorkDir, st.FileName + ".puz", kMaxUtf8PuzzleFileBytes, bytes);
+  DiskStatus status = DiskOf(app).Read(app.WorkDir, st.FileName + ".puz", kMaxInputBytes, bytes);
   if (status == DiskStatus::NotFound) RecoverFromError(app, Condition::FileNotFound);
   if (st.FileMissing == 1) return;
-  if (status != DiskStatus::Ok) {
+  // A file past the limit is read as far as it goes: its counted lines may all be there.
+  if (status != DiskStatus::Ok && status != DiskStatus::TooLarge) {
     ShowDiskMessage(app, kUnreadableFileMessage);
     return;
   }

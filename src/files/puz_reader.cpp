@@ -7,6 +7,7 @@
 #include "core/languages.h"
 #include "core/state.h"
 #include "core/unicode.h"
+#include "files/puz_consistency.h"
 #include "files/puz_limits.h"
 
 namespace gq {
@@ -140,8 +141,16 @@ int ReadNumberLine(LineReader& in) {
   return n;
 }
 
-std::string ReadText(LineReader& in, std::size_t max_length, LetterCodes& codes) {
-  return Coded(in, in.Next(max_length), max_length, codes);
+// A printable line: the puzzle line holds no control character at all, and the
+// solution lines none but the backspaces that strike one mark over another. A
+// byte like ESC or BEL would reach the terminal through show, or a printer raw.
+std::string ReadPrintLine(LineReader& in, bool struck, LetterCodes& codes) {
+  std::string_view text = in.Next(kMaxPrintLineLength);
+  for (const char c : text) {
+    if (c == '\b' && struck) continue;
+    if (HasControlCharacter(std::string_view(&c, 1))) throw Refused{"control character in a printable line"};
+  }
+  return Coded(in, text, kMaxPrintLineLength, codes);
 }
 
 // The name and the words: text with no control characters, which would reach a
@@ -158,6 +167,7 @@ std::string ReadCellLetter(LineReader& in, LetterCodes& codes) {
   std::string_view text = in.Next(kMaxItemLineLength);
   std::size_t i = 0;
   SkipBlanks(text, i);
+  if (HasControlCharacter(text.substr(i))) throw Refused{"control character in a cell letter"};
   std::string letter = Coded(in, text.substr(i), kMaxItemLineLength, codes);
   if (!StorableCellLetter(letter)) throw Refused{"cell letter longer than one character"};
   return letter;
@@ -257,9 +267,9 @@ ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
         st.CellEnds[c][r] = ReadNumberLine(in);
         st.CellLinks[c][r] = ReadNumberLine(in);
       }
-      st.SolutionLetterLines[r] = ReadText(in, kMaxPrintLineLength, codes);
-      st.PuzzleLines[r] = ReadText(in, kMaxPrintLineLength, codes);
-      st.SolutionMarkLines[r] = ReadText(in, kMaxPrintLineLength, codes);
+      st.SolutionLetterLines[r] = ReadPrintLine(in, /*struck=*/true, codes);
+      st.PuzzleLines[r] = ReadPrintLine(in, /*struck=*/false, codes);
+      st.SolutionMarkLines[r] = ReadPrintLine(in, /*struck=*/true, codes);
     }
     // Lines after the counted ones, each known tag at most once: the hidden message, the
     // title, the grid's shape, the options of the drawn pages; and the LETTERS line.
@@ -298,6 +308,8 @@ ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
   } catch (const Refused& refused) {
     return {false, in.Line(), refused.reason};
   }
+  // Every line parsed: now the file must agree with itself.
+  if (const Contradiction c = FindContradiction(st); c.line != 0) return {false, c.line, c.reason};
   return {true, 0, {}};
 }
 

@@ -131,39 +131,61 @@ double SmallestKeyLetter(const PageOptions& style) {
   return style.large_print ? kLargeTextSize : kSmallestKeyLetter;
 }
 
+namespace {
+
+// Under the title, as on the puzzle's own pages.
+double KeyGridTop(const PageOptions& style) { return kGridTop + (TextSizesFor(style).title - kTitleSize); }
+
+// As large as the slot allows under the title and over the message, no larger than on a puzzle page.
+double KeyCell(int cols, int rows, const Box& slot, const PageOptions& style, double message_height) {
+  const double largest = style.large_print ? kLargeCell : kMaxCell;
+  return std::min(
+      {largest, slot.width / cols, (slot.height - (KeyGridTop(style) - kMargin) - message_height) / rows});
+}
+
+// The grid letters are set at 0.62 of the cell, as on every page.
+double KeyLetterSize(double cell) { return 0.62 * cell; }
+
+}  // namespace
+
+bool KeyFits(const PuzzleState& st, const Box& slot, const PageOptions& style, double& letter_size) {
+  if (!st.HiddenMessage.empty()) {
+    // Only the message's lines need the whole plan.
+    const KeyPlan key = PlanKey(st, "", slot, style);
+    letter_size = key.letter_size;
+    return key.fits;
+  }
+  letter_size = KeyLetterSize(
+      KeyCell(std::clamp(st.GridCols, 1, kMaxCol), std::clamp(st.GridRows, 1, kMaxRow), slot, style, 0));
+  return letter_size >= SmallestKeyLetter(style) - 1e-9;
+}
+
 KeyPlan PlanKey(const PuzzleState& st, const std::string& title, const Box& slot, const PageOptions& style) {
   KeyPlan key;
   const int cols = std::clamp(st.GridCols, 1, kMaxCol);
   const int rows = std::clamp(st.GridRows, 1, kMaxRow);
-  const PageOptions options = ContentPage(slot, style);
+  // The renderer's own plan of the key alone: its sizes, style and the hidden message's
+  // lines; only its grid is laid out again, to the slot.
+  PageOptions options = ContentPage(slot, style);
+  options.solution = true;
+  options.puzzle = false;
+  std::string error;
+  key.plan = PlanPages(st, options, error);
   key.plan.page = PageSizeOf(options);
-  key.plan.sizes = TextSizesFor(options);
-  key.plan.key_style = options.key_style;
-  key.plan.grey = options.grey;
-  key.plan.lowercase = options.lowercase || st.LowerCase == 1;
-  // A hidden message goes under the key's grid, in the lines the renderer's own key gives it.
-  if (!st.HiddenMessage.empty()) {
-    PageOptions key_only = options;
-    key_only.solution = true;
-    key_only.puzzle = false;
-    std::string error;
-    for (const PlannedPage& page : PlanPages(st, key_only, error).pages)
-      key.page.message.insert(key.page.message.end(), page.message.begin(), page.message.end());
-  }
+  for (const PlannedPage& page : key.plan.pages)
+    key.page.message.insert(key.page.message.end(), page.message.begin(), page.message.end());
+  key.plan.pages.clear();
   const double message_height =
       key.page.message.empty()
           ? 0
           : kListGap + static_cast<double>(key.page.message.size()) * key.plan.sizes.text * 1.25;
   GridLayout& g = key.plan.grid;
-  // Under the title, as on the puzzle's own pages.
-  g.top = kGridTop + (key.plan.sizes.title - kTitleSize);
-  const double largest = options.large_print ? kLargeCell : kMaxCell;
-  g.cell = std::min({largest, slot.width / cols, (slot.height - (g.top - kMargin) - message_height) / rows});
+  g.top = KeyGridTop(style);
+  g.cell = KeyCell(cols, rows, slot, style, message_height);
   g.left = (key.plan.page.width - cols * g.cell) / 2;
   g.rows_per_page = rows;
   g.pages = 1;
-  // The grid letters are set at 0.62 of the cell, as on every page.
-  key.letter_size = 0.62 * g.cell;
+  key.letter_size = KeyLetterSize(g.cell);
   key.fits = key.letter_size >= SmallestKeyLetter(style) - 1e-9;
   key.page.kind = PageKind::Key;
   key.page.title = title;

@@ -98,6 +98,9 @@ struct KeyPlan {
 };
 KeyPlan PlanKey(const PuzzleState& st, const std::string& title, const Box& slot, const PageOptions& style);
 double SmallestKeyLetter(const PageOptions& style);
+// Whether the key fits the slot legibly, and its letters' size: what PlanKey says, without
+// the whole plan when the puzzle has no message.
+bool KeyFits(const PuzzleState& st, const Box& slot, const PageOptions& style, double& letter_size);
 
 // Contents lines that fit on a contents page.
 int ContentsLinesPerPage(const Box& content, const PageOptions& style);

@@ -465,10 +465,11 @@ TEST_F(BookTest, AFullDiskOrAReadOnlyFolderLeavesNoBook) {
   }
 }
 
+// A byte-order mark before the first heading is passed over.
 TEST_F(BookTest, StandardInputInTheFormOfSections) {
   if (!test::HasPoppler()) GTEST_SKIP() << "poppler-utils missing";
   ASSERT_EQ(run.Run({"book", "--seed", "8", "-o", "in.pdf", "-"},
-                    "# from a pipe\n## Ants\nant\nbee\n## Bees\nwasp\nfly\n"),
+                    "\xEF\xBB\xBF## Ants\nant\nbee\n## Bees\nwasp\nfly\n"),
             0)
       << run.err.str();
   const std::vector<std::string> pages = test::PdfPageTexts(Path("in.pdf"));
@@ -627,6 +628,83 @@ TEST_F(BookTest, AKeyNamesItsHiddenMessage) {
     ASSERT_GT(pages.size(), 6u);
     EXPECT_NE(pages[6].find("Hidden message: GOOD FUN"), std::string::npos) << keys << "\n" << pages[6];
   }
+}
+
+// --language: the lists' letters by the language's rules (Turkish capital dotted I), and
+// each list's letters beyond A-Z counted for its own puzzle, however many the book holds.
+TEST_F(BookTest, LettersOfOtherLanguages) {
+  if (!test::HasPoppler()) GTEST_SKIP() << "poppler-utils missing";
+  test::WriteBytes(run.dir.path() / "tr.txt", "# Cities\nistanbul\nizmir\nbursa\n");
+  ASSERT_EQ(run.Run({"book", "--language", "tr", "--seed", "2", "-o", "tr.pdf", "tr.txt"}), 0)
+      << run.err.str();
+  EXPECT_NE(test::PdfPageTexts(Path("tr.pdf"))[2].find("İSTANBUL"), std::string::npos);
+
+  // 135 lists, each with one capital of its own: more than one puzzle takes codes for.
+  auto utf8 = [](char32_t c) {
+    std::string out;
+    if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    out += static_cast<char>(0x80 | (c & 0x3F));
+    return out;
+  };
+  std::vector<char32_t> capitals;
+  for (char32_t c = 0xC0; c <= 0xDE; ++c)
+    if (c != 0xD7) capitals.push_back(c);  // Latin-1
+  for (char32_t c = 0x100; c < 0x17E; c += 2)
+    if (c != 0x132 && (c < 0x138 || c > 0x149))
+      capitals.push_back(c);  // no ligatures, no odd run  // Latin Extended-A
+  for (char32_t c = 0x410; c <= 0x42F; ++c) capitals.push_back(c);  // Cyrillic
+  for (char32_t c = 0x391; c <= 0x3A9; ++c)
+    if (c != 0x3A2) capitals.push_back(c);  // Greek
+  ASSERT_GE(capitals.size(), 135u);
+  std::string lists;
+  for (size_t i = 0; i < 135; ++i) {
+    const std::string letter = utf8(capitals[i]);
+    lists +=
+        "## List " + std::to_string(i + 1) + "\n" + letter + letter + letter + "\n" + letter + letter + "\n";
+  }
+  test::WriteBytes(run.dir.path() / "many.txt", lists);
+  EXPECT_EQ(run.Run({"book", "--seed", "2", "--keys-per-page", "6", "-o", "many.pdf", "many.txt"}), 0)
+      << run.err.str();
+  EXPECT_EQ(run.Run({"book", "--language", "xx", "tr.txt"}), 2);
+  EXPECT_NE(run.err.str().find("book: no language 'xx'; one of en "), std::string::npos) << run.err.str();
+}
+
+// --size and --shape: every list's grid made to them, a list that cannot be refused by name.
+TEST_F(BookTest, GridsOfAChosenSizeAndShape) {
+  if (!test::HasPoppler()) GTEST_SKIP() << "poppler-utils missing";
+  // The grid's letters of a page, counted row by row (the words of one capital).
+  auto rows_of = [&](const std::string& pdf, int page) {
+    std::map<double, int> rows;
+    for (const test::PdfWord& w : test::PdfWords(Path(pdf), page))
+      if (w.text.size() == 1 && w.text[0] >= 'A' && w.text[0] <= 'Z') ++rows[w.y_min];
+    return rows;
+  };
+  ASSERT_EQ(run.Run({"book", "--size", "12x12", "--seed", "2", "-o", "sized.pdf", "lists.txt"}), 0)
+      << run.err.str();
+  ASSERT_EQ(
+      run.Run({"book", "--size", "12x12", "--shape", "heart", "--seed", "2", "-o", "heart.pdf", "lists.txt"}),
+      0)
+      << run.err.str();
+  for (int page = 3; page <= 5; ++page) {
+    const std::map<double, int> square = rows_of("sized.pdf", page);
+    EXPECT_EQ(square.size(), 12u) << "page " << page;
+    for (const auto& [y, letters] : square) EXPECT_EQ(letters, 12) << "page " << page;
+    // The heart's holes take no letter: some rows are short.
+    const std::map<double, int> heart = rows_of("heart.pdf", page);
+    EXPECT_TRUE(std::any_of(heart.begin(), heart.end(), [](const auto& row) { return row.second < 12; }));
+  }
+  EXPECT_EQ(run.Run({"book", "--size", "4x4", "--seed", "2", "-o", "small.pdf", "lists.txt"}), 1);
+  EXPECT_NE(
+      run.err.str().find("gridquill: puzzle 2 (Trees, lists.txt): longer than any line of the grid: BIRCH"),
+      std::string::npos)
+      << run.err.str();
+  ExpectNoBook("small.pdf");
+  EXPECT_EQ(run.Run({"book", "--size", "big", "lists.txt"}), 2);
 }
 
 }  // namespace

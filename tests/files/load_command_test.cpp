@@ -264,7 +264,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NulInTheName", SetLine(1, std::string("THREE\0", 6)), 1},
         BadFile{"BackspaceInAGridWord", SetLine(3, "CA\bT"), 3},
         BadFile{"DeleteInADisplayWord", SetLine(6, "DOG\x7f"), 6},
-        BadFile{"TabInAnUnusedWord", SetLine(404, "\tX"), 404}),
+        BadFile{"TabInAnUnusedWord", SetLine(404, "\tX"), 404},
+        // Nor may the printable lines carry any, but the solution lines' backspaces.
+        BadFile{"LineFeedInsideAPuzzleLine", SetLine(481, "A\nB"), 481},
+        BadFile{"EscapeInASolutionLine", SetLine(480, " \x1b[5m"), 480},
+        BadFile{"BellInACellLetter", SetLine(kCell11Letter, "\a"), kCell11Letter},
+        // A file that contradicts itself: the row after the last one read holds the
+        // grid's fourth row.
+        BadFile{"FewerRowsThanTheFileHas", Counts(" 3  5  3 "), 404 + 78 * 3 + 77}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What follows the last line the counts call for is not read, so old files with
@@ -297,8 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Trailer{"LineEndAndCtrlZ", [](std::string b) { return b + "\r\n\x1a"; }, 4},
                     Trailer{"OneLineTooMany", [](std::string b) { return b + "\r\n"; }, 4},
                     Trailer{"HalfALine", [](std::string b) { return b + "MORE"; }, 4},
-                    Trailer{"HugeTail", [](std::string b) { return b + std::string(3 << 20, 'x'); }, 4},
-                    Trailer{"FewerRowsThanTheFileHas", Counts(" 3  5  3 "), 3}),
+                    Trailer{"HugeTail", [](std::string b) { return b + std::string(3 << 20, 'x'); }, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

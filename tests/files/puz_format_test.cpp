@@ -134,6 +134,8 @@ TEST(PuzzleFileReader, A26thColumnLivesOnlyInThePrintableLines) {
   st->GridCols = 26;
   st->CellLetter[26][1] = "Z";
   st->CellEnds[26][1] = 3;
+  for (int row = 1; row <= st->GridRows; ++row)
+    for (int col = 6; col <= 26; ++col) st->PuzzleLines[row] += "X  ";  // as wide as the count says
   auto back = Fresh();
   ASSERT_TRUE(ReadPuzzleFile(WritePuzzleFile(*st), *back).ok);
   EXPECT_EQ(back->GridCols, 26);
@@ -176,8 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LenientCase{"PlusSign", 1, "+3 5 4", &PuzzleState::WordCount, 3},
                     LenientCase{"MarkWithoutBlanks", kMarkOfCell11, "1", nullptr, 0},
                     LenientCase{"MarkWithMoreBlanks", kMarkOfCell11, "   1    ", nullptr, 0},
-                    LenientCase{"LetterAfterBlanks", kMarkOfCell11 - 1, "   C", nullptr, 0},
-                    LenientCase{"LineFeedInsideAPrintableLine", kMarkOfCell11 + 75, "A\nB", nullptr, 0}),
+                    LenientCase{"LetterAfterBlanks", kMarkOfCell11 - 1, "   C", nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A hidden message goes on one line after the counted ones, and comes back from it.
@@ -185,15 +186,16 @@ TEST(PuzzleFileMessage, IsOneLineAfterTheCountedLinesAndReadsBack) {
   auto st = Fresh();
   test::ThreeWordPuzzle(*st);
   const std::string plain = WritePuzzleFile(*st);
-  st->HiddenMessage = "Cats, emus & gnus!";
+  // The fixture's first free cells hold Q, W, R, J and X.
+  st->HiddenMessage = "Qw, rj & x!";
   const std::string bytes = WritePuzzleFile(*st);
-  EXPECT_EQ(bytes, plain + "HIDDEN MESSAGE: Cats, emus & gnus!\r\n");
+  EXPECT_EQ(bytes, plain + "HIDDEN MESSAGE: Qw, rj & x!\r\n");
 
   for (const std::string& tail : {std::string(), std::string("\x1a"), std::string("\r\n\x1a")}) {
     auto back = Fresh();
     const ReadOutcome outcome = ReadPuzzleFile(bytes + tail, *back);
     ASSERT_TRUE(outcome.ok) << outcome.line << ": " << outcome.reason;
-    EXPECT_EQ(back->HiddenMessage, "Cats, emus & gnus!");
+    EXPECT_EQ(back->HiddenMessage, "Qw, rj & x!");
     EXPECT_EQ(WritePuzzleFile(*back), bytes);
   }
   // A line after the counted ones that is not a message is passed over, as before.

@@ -66,14 +66,14 @@ TEST(PuzzleFileLetters, IsUtf8WithItsMarkAndReadsBackTheSame) {
 // The mark comes after the message line, as the trailing lines go.
 TEST(PuzzleFileLetters, TheMarkFollowsTheMessageLine) {
   auto st = LettersPuzzle();
-  st->HiddenMessage = "HI";
+  st->HiddenMessage = "QW";  // spelled by the first free cells of the fixture
   const auto lines = CrLfLines(WritePuzzleFile(*st));
   ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[lines.size() - 2], "HIDDEN MESSAGE: HI");
+  EXPECT_EQ(lines[lines.size() - 2], "HIDDEN MESSAGE: QW");
   EXPECT_EQ(lines.back(), "LETTERS: UTF-8");
   auto back = std::make_unique<PuzzleState>();
   ASSERT_TRUE(ReadPuzzleFile(WritePuzzleFile(*st), *back).ok);
-  EXPECT_EQ(back->HiddenMessage, "HI");
+  EXPECT_EQ(back->HiddenMessage, "QW");
   EXPECT_EQ(back->Language, "");
 }
 

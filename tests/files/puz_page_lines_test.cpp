@@ -18,12 +18,13 @@ TEST(PuzzleFilePageLines, FollowTheMessageInOrderAndReadBack) {
   auto st = Fresh();
   test::ThreeWordPuzzle(*st);
   const std::string plain = WritePuzzleFile(*st);
-  st->HiddenMessage = "GO";
+  // The fixture's first free cells hold Q and W: a message must be spelled by them.
+  st->HiddenMessage = "QW";
   st->PuzzleTitle = "Unit 3: Food (p. 42) \xc3\xa9t\xc3\xa9";
   st->LowerCase = 1;
   const std::string bytes = WritePuzzleFile(*st);
   EXPECT_EQ(bytes, plain +
-                       "HIDDEN MESSAGE: GO\r\nTITLE: Unit 3: Food (p. 42) \xc3\xa9t\xc3\xa9\r\n"
+                       "HIDDEN MESSAGE: QW\r\nTITLE: Unit 3: Food (p. 42) \xc3\xa9t\xc3\xa9\r\n"
                        "OPTIONS: lowercase\r\n");
   for (const std::string& tail : {std::string(), std::string("\x1a"), std::string("\r\n")}) {
     auto back = Fresh();
@@ -31,7 +32,7 @@ TEST(PuzzleFilePageLines, FollowTheMessageInOrderAndReadBack) {
     ASSERT_TRUE(outcome.ok) << outcome.line << ": " << outcome.reason;
     EXPECT_EQ(back->PuzzleTitle, st->PuzzleTitle);
     EXPECT_EQ(back->LowerCase, 1);
-    EXPECT_EQ(back->HiddenMessage, "GO");
+    EXPECT_EQ(back->HiddenMessage, "QW");
     EXPECT_EQ(WritePuzzleFile(*back), bytes);
   }
   // Each line stands on its own, and a tag seen twice is not taken the second time.

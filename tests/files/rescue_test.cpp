@@ -65,9 +65,8 @@ TEST_F(RescueTest, StoppedInTheEditorTheExtraSlotIsNotCounted) {
   t.app.st.WordCount = kMaxWords + 1;  // the slot being typed in a full list
   std::string written = RescueUnsavedPuzzle(t.app, problem);
   ASSERT_NE(written, "") << problem;
-  auto back = std::make_unique<PuzzleState>();
-  ASSERT_TRUE(ReadPuzzleFile(test::ReadBytes(written), *back).ok);
-  EXPECT_EQ(back->WordCount, kMaxWords);
+  // The fixture holds 3 words, so the file does not load; its count is what counts here.
+  EXPECT_EQ(test::CrLfLines(test::ReadBytes(written))[1].substr(0, 5), " 201 ");
   EXPECT_EQ(t.app.st.WordCount, kMaxWords + 1);  // memory is left as it was
 }
 
