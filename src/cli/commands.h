@@ -47,6 +47,7 @@ enum OptionId : int {
   kOptShape,
   kOptEffort,
   kOptPick,
+  kOptSecret,
   kOptLanguage,
   kOptFillLetters,
   kOptFoldAccents,

@@ -39,7 +39,8 @@ struct ShapeOutcome {
 ShapeOutcome SettleGrid(const Io& io, GridOptions& options);
 
 // Keeps `pick` words of the list (WordCount one above the number of words, as word entry
-// hands it over), drawn by the App's random source, in their order in the list.
-void PickWords(App& app, int pick);
+// hands it over), drawn by the App's random source, in their order in the list; the last
+// `keep` words (the secret ones) are kept whatever the draws.
+void PickWords(App& app, int pick, int keep = 0);
 
 }  // namespace gq::cli

@@ -1,4 +1,5 @@
 // `gridquill make`: a word file through the generator into a puzzle file or pages.
+#include <algorithm>
 #include <array>
 #include <istream>
 #include <ostream>
@@ -41,7 +42,8 @@ struct MakeRequest {
   bool verbose = false;
   std::string source;  // "-" for standard input
   GridOptions grid;
-  int pick = 0;  // 0: every word of the list
+  int pick = 0;        // 0: every word of the list
+  std::string secret;  // a word file of secret words, or empty
   const Language* language = nullptr;
   std::optional<std::string> fill_letters;  // as given
   bool fold_accents = false;
@@ -139,14 +141,45 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
     st.PuzzleName = check.coded;
   }
   if (refused) return kExitRefused;
+  // Secret words are read as the lines after the list's, so that both get one reading of
+  // their letters and no word can be in both.
+  int secrets = 0;
+  if (!request.secret.empty()) {
+    const int listed = st.WordCount - 1;
+    std::string secret_bytes;
+    if (!ReadSource(ctx, *cli, request.secret, secret_bytes)) return kExitRefused;
+    int lines = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+    if (!bytes.empty() && bytes.back() != '\n') {
+      bytes += '\n';
+      ++lines;
+    }
+    const std::vector<LineProblem> secret_problems =
+        ReadWordFile(bytes + secret_bytes, st, RuleFor(request.language, request.fold_accents));
+    std::size_t said = 0;
+    for (const LineProblem& p : secret_problems) {
+      if (said++ == kMaxReportedLines) break;
+      if (p.line > lines)
+        Say(io.err, request.secret + ":" + std::to_string(p.line - lines) + ": " + p.reason);
+      else
+        Say(io.err, request.secret + ": " + p.reason);
+    }
+    if (!secret_problems.empty()) return kExitRefused;
+    secrets = st.WordCount - 1 - listed;
+    if (secrets == 0) {
+      Say(io.err, request.secret + ": no secret words in it");
+      return kExitRefused;
+    }
+    for (int i = listed + 1; i <= listed + secrets; ++i)
+      st.SecretWords.push_back(st.WordList[static_cast<size_t>(i)]);
+  }
   if (request.pick > 0) {
-    const int words = st.WordCount - 1;
+    const int words = st.WordCount - 1 - secrets;
     if (request.pick > words) {
       Say(io.err, shown + ": --pick " + std::to_string(request.pick) +
                       " asks for more words than the list's " + std::to_string(words));
       return kExitRefused;
     }
-    PickWords(cli->app, request.pick);
+    PickWords(cli->app, request.pick, secrets);
   }
 
   cli->app.Layout = request.grid.request;
@@ -263,6 +296,7 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       {"shape", 0, true, kOptShape},
       {"effort", 0, true, kOptEffort},
       {"pick", 0, true, kOptPick},
+      {"secret", 0, true, kOptSecret},
       {"help", 'h', false, kOptHelp},
   });
   Io& io = ctx.io;
@@ -334,6 +368,10 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       case kOptEffort:
         if (std::string error = TakeEffort(value, request.grid); !error.empty())
           return UsageError(io.err, "make: " + error);
+        break;
+      case kOptSecret:
+        if (value.empty()) return UsageError(io.err, "make: option '--secret' needs a word file");
+        request.secret = value;
         break;
       case kOptPick:
         if (std::string error = TakePick(value, request.pick); !error.empty())

@@ -22,7 +22,7 @@ void TrimRight(std::string& line) {
 
 // Every word of the list down columns of equal width, as many as fit.
 void AppendWordColumns(const PuzzleState& st, int width, std::string& text) {
-  const int n = std::clamp(st.WordCount, 0, kMaxWords);
+  const int n = std::clamp(st.HandOutWords(), 0, kMaxWords);
   if (n == 0) return;
   std::size_t longest = 0;
   for (int i = 1; i <= n; ++i) longest = std::max(longest, st.WordList[static_cast<std::size_t>(i)].size());
@@ -127,6 +127,15 @@ std::string ShowText(const PuzzleState& st, bool solution, int width, const High
   }
   text += '\n';
   AppendWordColumns(st, width, text);
+  // The secret words are the list's last: counted for the puzzle, named with the solution.
+  if (const std::size_t secrets = st.SecretWords.size(); secrets > 0) {
+    text += "and " + std::to_string(secrets) + " secret word" + (secrets == 1 ? "" : "s");
+    if (solution) {
+      text += ":";
+      for (std::size_t k = 0; k < secrets; ++k) text += (k == 0 ? " " : ", ") + st.SecretWords[k];
+    }
+    text += '\n';
+  }
   // Laid out in letter codes, one column each; every letter a puzzle takes is one column
   // wide on a terminal too, so the columns stay aligned in UTF-8.
   return st.Letters.Decode(text);

@@ -25,9 +25,16 @@ void PuzzleState::ClearGrids() {
   EmptyAll(SolutionMarkLines);
 }
 
+bool PuzzleState::IsSecret(const std::string& shown) const {
+  for (const std::string& s : SecretWords)
+    if (s == shown) return true;
+  return false;
+}
+
 void PuzzleState::ClearWordLists() {
   EmptyAll(WordList);
   EmptyAll(GridWords);
+  SecretWords.clear();
 }
 
 }  // namespace gq

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/letter_codes.h"
 
@@ -39,6 +40,9 @@ struct PuzzleState {
   // all cells) and, cell by cell, 1 for a hole, which holds neither a letter nor fill.
   std::string Shape;
   Grid<unsigned char> CellHole{};
+  // Secret words: placed like the others but left off the hand-out's list, which says how
+  // many there are. Their display forms; they are the last entries of WordList.
+  std::vector<std::string> SecretWords;
   // What the bytes above ASCII in the texts above stand for (none in a puzzle of plain
   // ASCII), and the language the puzzle was made in ("" when none was named).
   LetterCodes Letters;
@@ -73,6 +77,10 @@ struct PuzzleState {
   // Word list window position, kept between the word screens.
   int ListTop = 0;
   int ListBottom = 0;
+
+  // The words the hand-out lists: WordList 1..HandOutWords().
+  int HandOutWords() const { return WordCount - static_cast<int>(SecretWords.size()); }
+  bool IsSecret(const std::string& shown) const;
 
   bool Hole(int col, int row) const {
     return CellHole[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] != 0;

@@ -40,6 +40,13 @@ inline constexpr std::size_t kMaxOptionsLength = 80;
 // then holes; a file without the line has no blank cell.
 inline constexpr std::string_view kShapeMarker = "SHAPE: ";
 inline constexpr std::size_t kMaxShapeLineLength = 40;
+
+// A puzzle with secret words names them on one more line, after the shape's: this, then
+// the words as listed, separated by a comma and a blank. They are the last words of the
+// list.
+inline constexpr std::string_view kSecretMarker = "SECRET: ";
+inline constexpr std::string_view kSecretSeparator = ", ";
+inline constexpr std::size_t kMaxSecretLineLength = kSecretMarker.size() + kMaxWords * (kMaxWordLength + 2);
 // A puzzle whose texts hold letters beyond ASCII is written as UTF-8 and says so on one
 // more line, after the message line: this, the encoding, and the puzzle's language when
 // it has one ("LETTERS: UTF-8 fr"). A puzzle of plain ASCII in no language has no such
@@ -59,7 +66,7 @@ inline constexpr std::size_t kMaxPuzzleFileBytes =
     (kMaxNameLength + 2) + (kMaxItemLineLength + 2) + 2 * kMaxWords * (kMaxWordLength + 2) +
     (kMaxFileGridRows + 1) * (kFileColumns * 3 * (kMaxItemLineLength + 2) + 3 * (kMaxPrintLineLength + 2)) +
     kMessageMarker.size() + kMaxMessageLength + 2 + kTitleMarker.size() + kMaxTitleBytes + 2 +
-    kMaxShapeLineLength + 2 + kOptionsMarker.size() + kMaxOptionsLength + 2;
+    kMaxShapeLineLength + 2 + kMaxSecretLineLength + 2 + kOptionsMarker.size() + kMaxOptionsLength + 2;
 // A UTF-8 file may take up to four bytes for each character.
 inline constexpr std::size_t kMaxUtf8PuzzleFileBytes = 4 * kMaxPuzzleFileBytes;
 

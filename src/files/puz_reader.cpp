@@ -206,6 +206,29 @@ void ReadHoles(PuzzleState& st) {
   }
 }
 
+// The secret words: the last ones of the list, each once.
+void ReadSecretWords(std::string_view text, PuzzleState& st) {
+  std::vector<std::string> words;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(kSecretSeparator, start);
+    words.emplace_back(
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + kSecretSeparator.size();
+  }
+  const int n = static_cast<int>(words.size());
+  if (n >= st.WordCount) throw Refused{"more secret words than the list leaves room for"};
+  for (int k = 0; k < n; ++k) {
+    const std::string& w = words[static_cast<std::size_t>(k)];
+    bool last = false;
+    for (int i = st.WordCount - n + 1; i <= st.WordCount; ++i) last = last || st.WordList[i] == w;
+    if (w.empty() || !last) throw Refused{"a secret word that is not among the last words of the list"};
+    for (int j = 0; j < k; ++j)
+      if (words[static_cast<std::size_t>(j)] == w) throw Refused{"a secret word named twice"};
+  }
+  st.SecretWords = std::move(words);
+}
+
 void CheckRange(int value, int low, int high, const char* what) {
   if (value < low || value > high) throw Refused{std::string(what) + " out of range"};
 }
@@ -273,7 +296,7 @@ ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
     }
     // Lines after the counted ones, each known tag at most once: the hidden message, the
     // title, the grid's shape, the options of the drawn pages; and the LETTERS line.
-    bool message = false, title = false, shape = false, options = false, letters = false;
+    bool message = false, title = false, shape = false, secret = false, options = false, letters = false;
     for (;;) {
       const std::string_view rest = in.Rest();
       if (!message && rest.starts_with(kMessageMarker)) {
@@ -295,6 +318,10 @@ ReadOutcome ReadPuzzleFile(std::string_view bytes, PuzzleState& st) {
       } else if (!shape && rest.starts_with(kShapeMarker)) {
         shape = true;
         st.Shape = ReadShape(in.Next(kMaxShapeLineLength).substr(kShapeMarker.size()), st);
+      } else if (!secret && rest.starts_with(kSecretMarker)) {
+        secret = true;
+        const std::string line = Coded(in, in.Next(kMaxSecretLineLength), kMaxSecretLineLength, codes);
+        ReadSecretWords(std::string_view(line).substr(kSecretMarker.size()), st);
       } else if (!options && rest.starts_with(kOptionsMarker)) {
         options = true;
         ReadOptions(in.Next(kOptionsMarker.size() + kMaxOptionsLength).substr(kOptionsMarker.size()), st);

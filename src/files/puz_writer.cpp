@@ -82,6 +82,12 @@ std::string WritePuzzleFile(const PuzzleState& st) {
   if (!st.Shape.empty())
     TextLine(out, std::string(kShapeMarker) + st.Shape + " " + std::to_string(st.GridCols) + "x" +
                       std::to_string(st.GridRows));
+  if (!st.SecretWords.empty()) {
+    std::string line(kSecretMarker);
+    for (std::size_t k = 0; k < st.SecretWords.size(); ++k)
+      line += (k == 0 ? "" : std::string(kSecretSeparator)) + st.SecretWords[k];
+    CodedLine(out, codes, line);
+  }
   if (st.LowerCase == 1) TextLine(out, std::string(kOptionsMarker) + std::string(kLowerCaseOption));
   return out;
 }

@@ -235,6 +235,10 @@ void MakePuzzle(App& app, GenerationReport* report) {
     }
   }
 
+  // A secret word taken out of the list (by the editor) is no longer one.
+  std::erase_if(st.SecretWords, [&st, n](const std::string& s) {
+    return std::find(st.WordList.begin() + 1, st.WordList.begin() + 1 + n, s) == st.WordList.begin() + 1 + n;
+  });
   ShowProgressHeading(app, n);
 
   GeneratorState gen;
@@ -266,6 +270,10 @@ void MakePuzzle(App& app, GenerationReport* report) {
     report->Fill = fill;
   }
   SortWordList(app);
+  // The secret words after the others, each part in order: the hand-out lists the first.
+  if (!st.SecretWords.empty())
+    std::stable_partition(st.WordList.begin() + 1, st.WordList.begin() + 1 + st.WordCount,
+                          [&st](const std::string& w) { return !st.IsSecret(w); });
   st.PuzzlePresent = 1;
   st.PuzzleSaved = 0;
   st.PuzzleRefused = 0;

@@ -17,11 +17,18 @@ void PrintWordList(App& app, PrintJob& job) {
   PrintHeading(app, job, RoundHalfEven(39.0 - (job.NameLength + 11) / 2.0), job.PrintTitle);
   for (int i = 0; i < 4; ++i) PrintSend(app, job, kLineEnd);
   const std::string indent = BlanksToColumn(10);
-  for (int k = 1; k <= st.WordCount; ++k) {
+  // The secret words, last in the list, are left off; a line says how many there are.
+  for (int k = 1; k <= st.HandOutWords(); ++k) {
     std::string line = indent;
     line += st.WordList.at(static_cast<size_t>(k));
     line += kLineEnd;
     PrintSend(app, job, line);
+  }
+  if (const std::size_t secrets = st.SecretWords.size(); secrets > 0) {
+    PrintSend(app, job, kLineEnd);
+    PrintSend(app, job,
+              indent + "AND " + std::to_string(secrets) + " SECRET WORD" + (secrets == 1 ? "" : "S") +
+                  std::string(kLineEnd));
   }
   PrintSend(app, job, kPageEnd);
 }

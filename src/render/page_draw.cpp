@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/clean_word.h"
 #include "core/state.h"
 #include "render/page_fonts.h"
 
@@ -125,7 +126,26 @@ void DrawShapeOutline(cairo_t* cr, const PuzzleState& st, const GridLayout& g, c
 
 // A capsule around the centres of the word's first and last cells (a circle for one cell),
 // cut at the edges of the rows this page holds when the word goes on over a page break.
-void DrawOutlines(cairo_t* cr, const GridLayout& g, const PlannedPage& page,
+// Whether the word at `w` is one of the secret words, read either way along its cells.
+bool SecretAt(const PuzzleState& st, const PlacedWord& w) {
+  if (st.SecretWords.empty()) return false;
+  const int len = std::max(std::abs(w.end_col - w.start_col), std::abs(w.end_row - w.start_row)) + 1;
+  const int dc = (w.end_col > w.start_col) - (w.end_col < w.start_col);
+  const int dr = (w.end_row > w.start_row) - (w.end_row < w.start_row);
+  std::string letters;
+  for (int k = 0; k < len; ++k)
+    letters += st.CellLetter[static_cast<size_t>(std::clamp(w.start_col + k * dc, 0, kMaxCol))]
+                            [static_cast<size_t>(std::clamp(w.start_row + k * dr, 0, kMaxRow))];
+  const std::string back(letters.rbegin(), letters.rend());
+  for (const std::string& secret : st.SecretWords) {
+    const std::string grid = GridForm(secret);
+    if (grid == letters || grid == back) return true;
+  }
+  return false;
+}
+
+// Secret words are outlined in dashes: the key shows them apart from the listed ones.
+void DrawOutlines(cairo_t* cr, const PuzzleState& st, const GridLayout& g, const PlannedPage& page,
                   const std::vector<PlacedWord>& words, bool grey) {
   cairo_save(cr);
   const double top = g.top;
@@ -153,7 +173,12 @@ void DrawOutlines(cairo_t* cr, const GridLayout& g, const PlannedPage& page,
     const Rgb c = grey ? OutlineGrey(i) : OutlineColour(i);
     cairo_set_line_width(cr, grey ? GreyOutlineWidth(g.cell, i) : OutlineWidth(g.cell));
     cairo_set_source_rgba(cr, c.r, c.g, c.b, kOutlineAlpha);
+    if (SecretAt(st, w)) {
+      const double dash[] = {0.12 * g.cell, 0.08 * g.cell};
+      cairo_set_dash(cr, dash, 2, 0);
+    }
     cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
   }
   cairo_restore(cr);
 }
@@ -222,7 +247,7 @@ void DrawPage(cairo_t* cr, const PuzzleState& st, const PagePlan& plan, const Pl
     } else {
       DrawLetters(cr, st, plan, page, nullptr);
     }
-    if (page.kind == PageKind::Key && !letters_only) DrawOutlines(cr, plan.grid, page, words, plan.grey);
+    if (page.kind == PageKind::Key && !letters_only) DrawOutlines(cr, st, plan.grid, page, words, plan.grey);
   }
   cairo_set_source_rgb(cr, 0, 0, 0);
   DrawList(cr, st, plan, page);

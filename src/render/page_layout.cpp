@@ -193,17 +193,29 @@ void AddGrid(PagePlan& plan, int rows, PageKind kind, const std::string& title) 
 }
 
 // The word list: below the grid when all of it fits there, else on pages of its own.
+// Under the hand-out's list, how many secret words it does not name.
+void AddSecretCount(const PuzzleState& st, const PagePlan& plan, PlannedPage& page) {
+  const int secrets = static_cast<int>(st.SecretWords.size());
+  if (secrets == 0) return;
+  const int lines = (page.words + plan.list.columns - 1) / plan.list.columns;
+  page.message = {"and " + std::to_string(secrets) + " secret word" + (secrets == 1 ? "" : "s")};
+  page.message_top = page.list_top + lines * plan.list.line;
+}
+
 void AddList(const PuzzleState& st, PagePlan& plan, const std::string& title, bool large_print) {
-  const int words = std::clamp(st.WordCount, 0, kMaxWords);
+  // The secret words are the last of the list, and the hand-out leaves them out.
+  const int words = std::clamp(st.HandOutWords(), 0, kMaxWords);
+  const int count_line = st.SecretWords.empty() ? 0 : 1;
   const ListLayout& list = plan.list;
   PlannedPage& last = plan.pages.back();
   const double below = plan.grid.top + (last.last_row - last.first_row + 1) * plan.grid.cell + kListGap;
   const int lines_below = static_cast<int>(std::floor((plan.page.height - kMargin - below) / list.line));
-  const int lines_needed = (words + list.columns - 1) / list.columns;
+  const int lines_needed = (words + list.columns - 1) / list.columns + count_line;
   if (lines_needed <= lines_below) {
     last.first_word = 1;
     last.words = words;
     last.list_top = below;
+    AddSecretCount(st, plan, last);
     return;
   }
   // On pages of its own; a list a little too long for one page is set closer to keep it
@@ -229,6 +241,9 @@ void AddList(const PuzzleState& st, PagePlan& plan, const std::string& title, bo
     page.list_top = plan.grid.top;
     plan.pages.push_back(page);
   }
+  // The count goes under the last page's list; a list that fills that page to its foot
+  // takes a little of the margin for it.
+  if (!plan.pages.empty() && plan.pages.back().words > 0) AddSecretCount(st, plan, plan.pages.back());
 }
 
 // The key's grid, and under it the hidden message, or on a key page of its own when the
@@ -237,10 +252,20 @@ void AddKey(const PuzzleState& st, PagePlan& plan, int rows, const std::string& 
             const PageFonts& fonts) {
   const std::string key_title = "SOLUTION: " + title;
   AddGrid(plan, rows, PageKind::Key, key_title);
-  if (st.HiddenMessage.empty()) return;
+  if (st.HiddenMessage.empty() && st.SecretWords.empty()) return;
   const double size = plan.sizes.text;
-  std::vector<std::string> message = WrapText("Hidden message: " + PageText(st.HiddenMessage),
-                                              plan.page.width - 2 * kMargin, fonts.text, size);
+  std::vector<std::string> message;
+  if (!st.HiddenMessage.empty())
+    message = WrapText("Hidden message: " + PageText(st.HiddenMessage), plan.page.width - 2 * kMargin,
+                       fonts.text, size);
+  // The key lists the secret words apart, as they are outlined apart.
+  if (!st.SecretWords.empty()) {
+    std::string secret = "Secret words:";
+    for (std::size_t k = 0; k < st.SecretWords.size(); ++k)
+      secret += (k == 0 ? " " : ", ") + PageText(st, st.SecretWords[k], false);
+    for (std::string& line : WrapText(secret, plan.page.width - 2 * kMargin, fonts.text, size))
+      message.push_back(std::move(line));
+  }
   const double needed = static_cast<double>(message.size()) * size * 1.25;
   PlannedPage& key = plan.pages.back();
   const double under = plan.grid.top + (key.last_row - key.first_row + 1) * plan.grid.cell + kListGap;

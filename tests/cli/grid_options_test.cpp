@@ -260,3 +260,56 @@ TEST(CliGridOptions, TheFullScreenProgramGetsTheSizeAndShape) {
 
 }  // namespace
 }  // namespace gq
+
+namespace gq {
+namespace {
+
+// Secret words are placed and kept in the file, left off the hand-outs with a count, and
+// named apart with the solution.
+TEST(CliSecretWords, ArePlacedButLeftOffTheHandOutsList) {
+  CliRun run;
+  WriteBytes(run.dir.path() / "w.txt", kZoo);
+  WriteBytes(run.dir.path() / "s.txt", "ocelot\nlynx\n");
+  ASSERT_EQ(run.Run({"make", "--seed", "2", "--size", "15x15", "--secret", "s.txt", "-o", "s.puz", "-o",
+                     "s.txt.prn", "w.txt"}),
+            0)
+      << run.err.str();
+  const std::string bytes = ReadBytes(run.dir.path() / "s.puz");
+  EXPECT_TRUE(bytes.ends_with("\r\nSECRET: OCELOT, LYNX\r\n"));
+  auto st = std::make_unique<PuzzleState>();
+  const ReadOutcome read = ReadPuzzleFile(bytes, *st);
+  ASSERT_TRUE(read.ok) << read.line << ": " << read.reason;
+  EXPECT_EQ(st->WordCount, 22);
+  EXPECT_EQ(st->HandOutWords(), 20);
+  EXPECT_EQ(WritePuzzleFile(*st), bytes);
+  // The printed word list: the twenty words, then the count, and neither secret word.
+  const std::string pages = ReadBytes(run.dir.path() / "s.txt.prn");
+  const std::string list = pages.substr(pages.rfind("WORD LIST: W"));
+  EXPECT_EQ(list.find("OCELOT"), std::string::npos);
+  EXPECT_EQ(list.find("LYNX"), std::string::npos);
+  EXPECT_NE(list.find("         ZEBRA\r\n\r\n         AND 2 SECRET WORDS\r\n"), std::string::npos) << list;
+  ASSERT_EQ(run.Run({"show", "s.puz"}), 0);
+  EXPECT_TRUE(run.out.str().ends_with("\nand 2 secret words\n")) << run.out.str();
+  ASSERT_EQ(run.Run({"show", "--solution", "--color=never", "s.puz"}), 0);
+  EXPECT_TRUE(run.out.str().ends_with("\nand 2 secret words: OCELOT, LYNX\n")) << run.out.str();
+  // Both are in the grid, once each, like any listed word.
+  for (const std::string word : {"OCELOT", "LYNX"}) {
+    bool found = false;
+    for (int i = 1; i <= st->WordCount; ++i)
+      found =
+          found || st->GridWords[i] == word || st->GridWords[i] == std::string(word.rbegin(), word.rend());
+    EXPECT_TRUE(found) << word;
+  }
+}
+
+TEST(CliSecretWords, ASecretWordAlsoInTheListIsRefused) {
+  CliRun run;
+  WriteBytes(run.dir.path() / "w.txt", kZoo);
+  WriteBytes(run.dir.path() / "s.txt", "lynx\nzebra\n");
+  ASSERT_EQ(run.Run({"make", "--seed", "2", "--secret", "s.txt", "-o", "s.puz", "w.txt"}), 1);
+  EXPECT_TRUE(run.err.str().starts_with("gridquill: s.txt:2: ")) << run.err.str();
+  EXPECT_EQ(Names(run.dir.path()), (std::vector<std::string>{"s.txt", "w.txt"}));
+}
+
+}  // namespace
+}  // namespace gq
