@@ -97,9 +97,33 @@ std::vector<std::string> SizeNotice(int cols, int rows) {
   const std::string size = std::to_string(cols) + " x " + std::to_string(rows);
   const std::string whole = "GRIDQUILL needs a terminal of at least 80 x 25 -- now " + size;
   if (static_cast<int>(whole.size()) <= cols) return {whole};
-  std::vector<std::string> lines = {"GRIDQUILL needs a terminal", "of at least 80 x 25", "now " + size};
-  for (auto& line : lines)
-    if (static_cast<int>(line.size()) > cols) line.resize(static_cast<size_t>(cols > 0 ? cols : 0));
+  // Three phrases, each wrapped at its blanks to the window's width, so that
+  // nothing is cut off however narrow it is; a word wider than the window is
+  // split over lines of its own.
+  const std::size_t width = static_cast<std::size_t>(cols > 1 ? cols : 1);
+  std::vector<std::string> lines;
+  const std::string phrases[] = {"GRIDQUILL needs a terminal", "of at least 80 x 25", "now " + size};
+  for (const std::string& phrase : phrases) {
+    std::string line;
+    std::size_t at = 0;
+    while (at < phrase.size()) {
+      std::size_t end = phrase.find(' ', at);
+      if (end == std::string::npos) end = phrase.size();
+      std::string word = phrase.substr(at, end - at);
+      at = end + 1;
+      if (!line.empty() && line.size() + 1 + word.size() <= width) {
+        line += " " + word;
+        continue;
+      }
+      if (!line.empty()) lines.push_back(line);
+      while (word.size() > width) {
+        lines.push_back(word.substr(0, width));
+        word.erase(0, width);
+      }
+      line = word;
+    }
+    if (!line.empty()) lines.push_back(line);
+  }
   return lines;
 }
 

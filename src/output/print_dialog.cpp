@@ -32,7 +32,13 @@ void PrintDialog(App& app) {
       // A job given up at a printer message ends there, as if it had finished.
       if (WantSolution == 1 && !job.Abandoned) PrintSolution(app, job);
       if (!job.Abandoned) PrintWordList(app, job);
-      if (auto failed = app.printer.EndJob(); failed && !job.Abandoned) RecoverFromError(app, *failed);
+      // A device that makes the job's pages at its end (a page print file) is
+      // answered as a failed line is: any key writes the pages again, "/" gives them up.
+      std::optional<Condition> failed = app.printer.EndJob();
+      while (failed && !job.Abandoned) {
+        if (RecoverFromError(app, *failed) == "/") break;
+        failed = app.printer.EndJob();
+      }
     }
   } while (PrintAnswer == "1");
 }

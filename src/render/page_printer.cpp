@@ -7,14 +7,14 @@
 namespace gq {
 
 std::optional<Condition> PagePrinter::EndJob() {
-  const PuzzleState* puzzle = puzzle_;
-  puzzle_ = nullptr;
-  if (puzzle == nullptr) return std::nullopt;  // a job that was never begun has no pages
+  if (puzzle_ == nullptr) return std::nullopt;  // a job that was never begun has no pages
   PageOptions options;
   options.solution = with_solution_;
   options.paper = paper_;
-  switch (WritePages(*puzzle, options, path_).status) {
+  // A failed job is kept, so that ending it again writes its pages again.
+  switch (WritePages(*puzzle_, options, path_).status) {
     case PageWriteStatus::Ok:
+      puzzle_ = nullptr;
       return std::nullopt;
     case PageWriteStatus::DiskFull:
       return Condition::PrinterOutOfPaper;

@@ -23,7 +23,7 @@ class PagePrinter : public Printer {
   }
   // Writes the job's pages over the file (through a temporary file, so a viewer
   // never sees half of it): a full disk is out of paper, any other failure
-  // leaves the printer unavailable.
+  // leaves the printer unavailable. A failed job stays: ending it again tries again.
   std::optional<Condition> EndJob() override;
 
  private:

@@ -62,5 +62,15 @@ TEST(SizeNotice, OneLineWhenItFitsElseShortLines) {
   for (const auto& line : SizeNotice(8, 3)) EXPECT_LE(line.size(), 8u);
 }
 
+// However narrow the window, every word of the notice is there, wrapped to its width.
+TEST(SizeNotice, IsWrappedToTheWindowAndNothingIsCut) {
+  const std::vector<std::pair<int, std::vector<std::string>>> cases = {
+      {20, {"GRIDQUILL needs a", "terminal", "of at least 80 x 25", "now 20 x 10"}},
+      {12, {"GRIDQUILL", "needs a", "terminal", "of at least", "80 x 25", "now 12 x 10"}},
+      {5, {"GRIDQ", "UILL", "needs", "a", "termi", "nal", "of at", "least", "80 x", "25", "now 5", "x 10"}},
+  };
+  for (const auto& [cols, lines] : cases) EXPECT_EQ(SizeNotice(cols, 10), lines) << cols << " columns";
+}
+
 }  // namespace
 }  // namespace gq

@@ -91,7 +91,13 @@ TEST_P(PagePrinterTroubleTest, AFailedWriteShowsThePrinterMessageAndTheDialogGoe
     EXPECT_EQ(test::Trimmed(s.Text(24, 15, 66)),
               std::string(ConditionMessage(c.shown)) + "  PRESS ANY KEY. ***");
   });
+  // A key tries again, and the trouble is still there; "/" gives the job up.
   d.keys.Press("x");
+  d.keys.Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(test::Trimmed(s.Text(24, 15, 66)),
+              std::string(ConditionMessage(c.shown)) + "  PRESS ANY KEY. ***");
+  });
+  d.keys.Press("/");
   d.keys.Then([](const ScreenBuffer& s) { EXPECT_EQ(s.Text(10, 20, 7), "PROCEED"); }).Press("0");
   PrintDialog(d.app);
   EXPECT_TRUE(d.keys.Finished());
@@ -100,6 +106,25 @@ TEST_P(PagePrinterTroubleTest, AFailedWriteShowsThePrinterMessageAndTheDialogGoe
   if (scratch.Mounted()) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "disk"));
   }
+}
+
+// The trouble put right while the message waits: the key writes the job's pages.
+TEST_F(PagePrinterTest, AKeyAfterTheCauseIsMendedWritesThePages) {
+  const std::filesystem::path folder = dir.path() / "later";
+  PageDialog d(folder / "birds.pdf");
+  d.keys.Press("1").Press("0");
+  d.keys.Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(test::Trimmed(s.Text(24, 15, 66)),
+              std::string(ConditionMessage(Condition::PrinterUnavailable)) + "  PRESS ANY KEY. ***");
+    std::filesystem::create_directory(folder);
+  });
+  d.keys.Press("x");
+  d.keys.Then([](const ScreenBuffer& s) { EXPECT_EQ(s.Text(10, 20, 7), "PROCEED"); }).Press("0");
+  PrintDialog(d.app);
+  EXPECT_TRUE(d.keys.Finished());
+  RenderedPages expected = RenderPages(d.app.st, PageOptions{}, PageFormat::Pdf);
+  ASSERT_EQ(expected.files.size(), 1u);
+  EXPECT_EQ(FileBytes(folder / "birds.pdf"), expected.files[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, PagePrinterTroubleTest,
