@@ -19,3 +19,8 @@ endforeach()
 add_custom_target(gridquill_pages ALL DEPENDS ${GQ_PAGE_FILES})
 add_dependencies(gridquill gridquill_pages)
 install(FILES ${GQ_PAGE_FILES} DESTINATION share/gridquill)
+
+# The built-in list of words the fill never spells: beside the page files in the build
+# tree and when installed.
+configure_file(${CMAKE_SOURCE_DIR}/data/avoid-en.txt ${CMAKE_BINARY_DIR}/avoid-en.txt COPYONLY)
+install(FILES ${CMAKE_BINARY_DIR}/avoid-en.txt DESTINATION share/gridquill)

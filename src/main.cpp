@@ -62,6 +62,7 @@ int RunFullScreen(const gq::cli::FullScreenOptions& options) {
   app.Directions = options.directions;
   app.Layout = options.layout;
   app.NextMessage = options.message;
+  app.AvoidWords = options.avoid_words;
   int status = 0;
   std::string report;
   try {
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
   if (const char* papersize = std::getenv("PAPERSIZE")) io.paper_sources.papersize = papersize;
   io.paper_sources.papersize_file = "/etc/papersize";
   io.paper_sources.locale = gq::cli::SystemLocalePaper;
+  io.data_dir = PagesDir();
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
     return gq::cli::Main(args, io, RunFullScreen);

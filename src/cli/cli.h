@@ -47,15 +47,17 @@ struct Io {
   std::function<std::string()> out_error;  // why writing `out` failed (strerror), when it can tell
   bool no_color = false;                   // NO_COLOR is set and not empty: no colours unless asked
   PaperSources paper_sources;              // where the paper comes from without --paper; none in tests
+  std::filesystem::path data_dir;          // the built-in list of words to avoid is here; empty: none
 };
 
 struct FullScreenOptions {
-  std::filesystem::path print_file;   // where printed pages go
-  std::optional<std::uint32_t> seed;  // a fixed seed instead of the time of day
-  DirectionSet directions;            // the ways words may read, for every puzzle made
-  std::string message;                // a hidden message for the next puzzle created
-  Paper paper = Paper::A4;            // of the pages drawn for a page print file
-  GridRequest layout;                 // the size and shape of every puzzle's grid
+  std::filesystem::path print_file;        // where printed pages go
+  std::optional<std::uint32_t> seed;       // a fixed seed instead of the time of day
+  DirectionSet directions;                 // the ways words may read, for every puzzle made
+  std::string message;                     // a hidden message for the next puzzle created
+  Paper paper = Paper::A4;                 // of the pages drawn for a page print file
+  GridRequest layout;                      // the size and shape of every puzzle's grid
+  std::vector<std::string> avoid_words{};  // the words the fill must never spell
 };
 
 // Runs the command line `args` (without the program name) and returns the exit

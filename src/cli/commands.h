@@ -61,6 +61,9 @@ enum OptionId : int {
   kOptGrey,
   kOptLowercase,
   kOptFormat,
+  kOptAvoid,
+  kOptNoDefaultAvoid,
+  kOptStrict,
   kOptColor,
 };
 

@@ -2,9 +2,12 @@
 // or the full-screen program when there is none.
 #include <array>
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 
 #include "cli/arguments.h"
+#include "cli/avoid_file.h"
 #include "cli/cli.h"
 #include "cli/cli_app.h"
 #include "cli/commands.h"
@@ -134,6 +137,14 @@ int Run(const std::vector<std::string>& args, Io& io,
     // The page print file's paper, when none was given.
     if (!ctx.paper_given && PageFormatForPath(ctx.globals.print_file))
       ctx.globals.paper = EnvironmentPaper(io);
+    // The built-in words to avoid hold for the full-screen program's puzzles too.
+    if (!io.data_dir.empty()) {
+      std::ifstream in(io.data_dir / kDefaultAvoidFile, std::ios::binary);
+      if (in) {
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ctx.globals.avoid_words = ReadAvoidList(bytes).words;
+      }
+    }
     return full_screen(ctx.globals);
   }
   const std::string command = parsed.operands.front();

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/arguments.h"
+#include "cli/avoid_file.h"
 #include "cli/cli_app.h"
 #include "cli/commands.h"
 #include "cli/generation_problem.h"
@@ -48,8 +49,59 @@ struct MakeRequest {
   std::optional<std::string> fill_letters;  // as given
   bool fold_accents = false;
   DrawnPageRequest pages;
-  std::string format;  // --format: the kind of every -o, where its name cannot say
+  std::string format;                    // --format: the kind of every -o, where its name cannot say
+  std::vector<std::string> avoid_files;  // --avoid, as given
+  bool default_avoid = true;             // the built-in list of words to avoid
+  bool strict = false;                   // a word to avoid that only placed letters spell refuses
 };
+
+// The words the fill must not spell: the built-in list (unless told not to) and every
+// --avoid file; false when a file cannot be read or has bad lines (each reported).
+bool ReadAvoidLists(Io& io, const MakeRequest& request, std::vector<std::string>& words) {
+  auto take = [&](const std::filesystem::path& path, const std::string& shown, bool built_in) {
+    std::string bytes;
+    Disk disk;
+    const DiskStatus status =
+        disk.Read(path.parent_path(), path.filename().string(), kMaxInputBytes, bytes, IsStreamName(shown));
+    if (status == DiskStatus::TooLarge) {
+      Say(io.err, shown + ": too large for a list of words to avoid (over " + kMaxInputText + ")");
+      return false;
+    }
+    if (status != DiskStatus::Ok) {
+      if (built_in) {
+        // An installation without its data folder still makes puzzles.
+        Say(io.err, "warning: the built-in list of words to avoid (" + shown +
+                        ") cannot be read; the fill is not checked for them");
+        return true;
+      }
+      Say(io.err, shown + ": " + ReadProblem(status));
+      return false;
+    }
+    const AvoidList list = ReadAvoidList(bytes);
+    for (std::size_t i = 0; i < list.problems.size() && i < kMaxReportedLines; ++i)
+      Say(io.err, shown + ":" + std::to_string(list.problems[i].line) + ": " + list.problems[i].reason);
+    if (list.problems.size() > kMaxReportedLines)
+      Say(io.err, shown + ": " + std::to_string(list.problems.size() - kMaxReportedLines) +
+                      " more bad lines not shown");
+    for (const std::string& word : list.words)
+      if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+    return list.problems.empty();
+  };
+  bool good = true;
+  if (request.default_avoid && !io.data_dir.empty()) {
+    const std::filesystem::path built_in = io.data_dir / kDefaultAvoidFile;
+    good = take(built_in, built_in.string(), true) && good;
+  }
+  for (const std::string& file : request.avoid_files) good = take(Resolve(io, file), file, false) && good;
+  return good;
+}
+
+std::string AvoidedText(const AvoidedWord& w) {
+  static constexpr const char* kWays[2][4] = {{"E", "S", "SE", "SW"}, {"W", "N", "NW", "NE"}};
+  return std::string(w.placed_only ? "the placed letters" : "the placed and message letters") + " spell '" +
+         w.word + "', a word to avoid, reading " + kWays[w.backwards ? 1 : 0][std::clamp(w.code, 0, 3)] +
+         " from row " + std::to_string(w.row) + ", column " + std::to_string(w.col);
+}
 
 std::string NameProblem(const NameCheck& check) {
   const std::string& name = check.name;
@@ -106,6 +158,7 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
 
   std::string bytes;
   if (!ReadSource(ctx, *cli, request.source, bytes)) return kExitRefused;
+  if (!ReadAvoidLists(io, request, cli->app.AvoidWords)) return kExitRefused;
   if (request.language != nullptr) st.Language = std::string(request.language->code);
   const std::vector<LineProblem> problems =
       ReadWordFile(bytes, st, RuleFor(request.language, request.fold_accents));
@@ -204,6 +257,10 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
     return kExitRefused;
   }
   if (std::string warning = FixedOnlyWarning(report); !warning.empty()) Say(io.err, shown + ": " + warning);
+  // A word to avoid that no fill letter runs through cannot be mended by the fill.
+  for (const AvoidedWord& w : report.Fill.avoided)
+    Say(io.err, shown + ": " + (request.strict ? "" : "warning: ") + AvoidedText(w));
+  if (request.strict && !report.Fill.avoided.empty()) return kExitRefused;
 
   std::vector<std::string> outputs = request.outputs;
   // Without -o the file gets a name the screens can list and load: the puzzle name as
@@ -288,6 +345,9 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       {"directions", 0, true, kOptDirections},
       {"message", 0, true, kOptMessage},
       {"format", 0, true, kOptFormat},
+      {"avoid", 0, true, kOptAvoid},
+      {"no-default-avoid", 0, false, kOptNoDefaultAvoid},
+      {"strict", 0, false, kOptStrict},
       {"language", 0, true, kOptLanguage},
       {"fill-letters", 0, true, kOptFillLetters},
       {"fold-accents", 0, false, kOptFoldAccents},
@@ -332,6 +392,16 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         break;
       case kOptFormat:
         request.format = value;
+        break;
+      case kOptAvoid:
+        if (value.empty()) return UsageError(io.err, "make: option '--avoid' needs a file name");
+        request.avoid_files.push_back(value);
+        break;
+      case kOptNoDefaultAvoid:
+        request.default_avoid = false;
+        break;
+      case kOptStrict:
+        request.strict = true;
         break;
       case kOptSeed:
         request.seed = ParseSeed(value);

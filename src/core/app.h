@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "core/directions.h"
@@ -48,6 +50,8 @@ struct App {
   std::u32string FillLetters;
   // Words hidden without their accents (the fill then leaves the accented letters out).
   bool FoldAccents = false;
+  // Words the fill must never spell, in grid form (letter codes), in any direction.
+  std::vector<std::string> AvoidWords;
 
   bool Colour() const { return st.MonitorType == "1"; }
   // Colour changes that are made only on a colour monitor.

@@ -30,14 +30,17 @@ struct Occurrence {
   int first;
   int last;
   int weight;
+  bool avoid = false;  // of a word to avoid, not of a listed word
 };
 
 class Repair {
  public:
-  Repair(FillGrid& grid, const WordAutomaton& automaton, const std::vector<Placement>& placements,
-         std::string_view alphabet)
+  // `avoid`, when given, is searched beside the listed words' automaton.
+  Repair(FillGrid& grid, const WordAutomaton& automaton, const WordAutomaton* avoid,
+         const std::vector<Placement>& placements, std::string_view alphabet)
       : g_(grid),
         ac_(automaton),
+        av_(avoid),
         cells_(grid.cols * grid.rows),
         alphabet_(alphabet),
         through_(alphabet.size()) {
@@ -70,9 +73,11 @@ class Repair {
     return placed_only;
   }
 
-  int Remaining() const {
+  // The occurrences left, of listed words or of words to avoid.
+  int Remaining(bool avoid = false) const {
     int total = 0;
-    for (const Occurrence& occ : found_) total += occ.weight;
+    for (const Occurrence& occ : found_)
+      if (occ.avoid == avoid) total += occ.weight;
     return total;
   }
 
@@ -80,14 +85,18 @@ class Repair {
   // blamed for them, and none of those may change.
   int FixedOnly() const {
     int total = 0;
-    for (const Occurrence& occ : found_) {
-      const Line line = LineByKey(occ.line_key);
-      bool any_fill = false;
-      for (int k = occ.first; k <= occ.last && !any_fill; ++k)
-        any_fill = g_.kinds[static_cast<size_t>(line.start + k * line.stride)] == CellKind::kFill;
-      if (!any_fill) total += occ.weight;
-    }
+    for (const Occurrence& occ : found_)
+      if (!occ.avoid && !AnyFill(occ)) total += occ.weight;
     return total;
+  }
+
+  // Words to avoid still spelt: by placed letters alone (found by ScanAll), and those left
+  // through cells no redraw could mend.
+  std::vector<AvoidedWord> AvoidedLeft() const {
+    std::vector<AvoidedWord> left = placed_avoided_;
+    for (const Occurrence& occ : found_)
+      if (occ.avoid) left.push_back(Spelt(occ, false));
+    return left;
   }
 
   // One pass over the fill cells of the occurrences found, in reading order; returns how
@@ -173,6 +182,31 @@ class Repair {
     return {o * cells_ + start, start, stride, length};
   }
 
+  bool AnyFill(const Occurrence& occ) const {
+    const Line line = LineByKey(occ.line_key);
+    for (int k = occ.first; k <= occ.last; ++k)
+      if (g_.kinds[static_cast<size_t>(line.start + k * line.stride)] == CellKind::kFill) return true;
+    return false;
+  }
+
+  // Where a word to avoid reads: from its first letter, the way its letters read as the
+  // word (the line's way, or against it for a word found as its reverse).
+  AvoidedWord Spelt(const Occurrence& occ, bool placed_only) const {
+    const Line line = LineByKey(occ.line_key);
+    std::string letters;
+    for (int k = occ.first; k <= occ.last; ++k)
+      letters += g_.letters[static_cast<size_t>(line.start + k * line.stride)];
+    AvoidedWord w;
+    w.code = occ.line_key / cells_;
+    w.placed_only = placed_only;
+    w.backwards = !av_->Spells(letters);
+    const int at = line.start + (w.backwards ? occ.last : occ.first) * line.stride;
+    w.word = w.backwards ? std::string(letters.rbegin(), letters.rend()) : letters;
+    w.col = at % g_.cols + 1;
+    w.row = at / g_.cols + 1;
+    return w;
+  }
+
   Line LineByKey(int key) const {
     const int start = key % cells_;
     int pos = 0;
@@ -183,30 +217,41 @@ class Repair {
   // placed letters only when `count_placed` is set. A one-letter word is one cell whichever
   // way it is read, so it is looked for across only.
   int Scan(const Line& line, bool count_placed) {
+    int placed_only = ScanWith(ac_, false, line, count_placed);
+    if (av_ != nullptr) ScanWith(*av_, true, line, count_placed);
+    return placed_only;
+  }
+
+  // Scan for one automaton. A listed word spelt by placed letters along the placement
+  // that put them there is that word itself; a word to avoid spelt by placed letters
+  // alone is kept to be reported wherever it lies.
+  int ScanWith(const WordAutomaton& ac, bool avoid, const Line& line, bool count_placed) {
     const int o = line.key / cells_;
     int placed_only = 0;
     int state = WordAutomaton::kStart;
     for (int p = 0, cell = line.start; p < line.length; ++p, cell += line.stride) {
-      state = ac_.Step(state, g_.letters[static_cast<size_t>(cell)]);
-      int m = ac_.FirstMatch(state);
+      state = ac.Step(state, g_.letters[static_cast<size_t>(cell)]);
+      int m = ac.FirstMatch(state);
       if (m < 0) continue;
       // Matches are rare: only then look at which cells hold fill letters.
       int last_fill = -1;
-      for (int k = p, c = cell; k > p - ac_.Length(m); --k, c -= line.stride)
+      for (int k = p, c = cell; k > p - ac.Length(m); --k, c -= line.stride)
         if (g_.kinds[static_cast<size_t>(c)] != CellKind::kPlaced) {
           last_fill = k;
           break;
         }
-      for (; m >= 0; m = ac_.NextMatch(m)) {
-        const int len = ac_.Length(m);
+      for (; m >= 0; m = ac.NextMatch(m)) {
+        const int len = ac.Length(m);
         if (len == 1 && o != 0) break;
         const int first = p - len + 1;
         if (last_fill >= first) {
-          found_.push_back({line.key, first, p, ac_.Weight(m)});
+          found_.push_back({line.key, first, p, ac.Weight(m), avoid});
+        } else if (count_placed && avoid) {
+          placed_avoided_.push_back(Spelt({line.key, first, p, ac.Weight(m), true}, true));
         } else if (count_placed && len > 1 &&
                    reach_[static_cast<size_t>(o * cells_ + line.start + first * line.stride)] < p) {
           // A one-letter word on a placed letter lies inside the word that put it there.
-          placed_only += ac_.Weight(m);
+          placed_only += ac.Weight(m);
         }
       }
     }
@@ -216,27 +261,32 @@ class Repair {
   // For each letter of the fill alphabet, the occurrences through `cell` if it held that
   // letter.
   void ThroughCounts(int cell, std::vector<int>& through) const {
-    const int longest = ac_.LongestPattern();
+    ThroughCountsWith(ac_, cell, through);
+    if (av_ != nullptr) ThroughCountsWith(*av_, cell, through);
+  }
+
+  void ThroughCountsWith(const WordAutomaton& ac, int cell, std::vector<int>& through) const {
+    const int longest = ac.LongestPattern();
     for (int o = 0; o < 4; ++o) {
       int p = 0;
       const Line line = LineThrough(o, cell % g_.cols + 1, cell / g_.cols + 1, p);
       auto letter_at = [&](int k) { return g_.letters[static_cast<size_t>(line.start + k * line.stride)]; };
       // No occurrence through p begins further back than the longest word.
       int before = WordAutomaton::kStart;
-      for (int j = std::max(0, p - longest + 1); j < p; ++j) before = ac_.Step(before, letter_at(j));
+      for (int j = std::max(0, p - longest + 1); j < p; ++j) before = ac.Step(before, letter_at(j));
       for (std::size_t x = 0; x < alphabet_.size(); ++x) {
         int count = 0;
-        int state = ac_.Step(before, alphabet_[x]);
+        int state = ac.Step(before, alphabet_[x]);
         for (int j = p;;) {
           // Matches ending at j cover p when they are at least j - p + 1 long.
-          for (int m = ac_.FirstMatch(state); m >= 0; m = ac_.NextMatch(m)) {
-            const int len = ac_.Length(m);
+          for (int m = ac.FirstMatch(state); m >= 0; m = ac.NextMatch(m)) {
+            const int len = ac.Length(m);
             if (len < j - p + 1 || (len == 1 && o != 0)) break;
-            count += ac_.Weight(m);
+            count += ac.Weight(m);
           }
           // A later match reaches back no further than the depth allows.
-          if (ac_.Depth(state) <= j - p || ++j >= line.length) break;
-          state = ac_.Step(state, letter_at(j));
+          if (ac.Depth(state) <= j - p || ++j >= line.length) break;
+          state = ac.Step(state, letter_at(j));
         }
         through[x] += count;
       }
@@ -245,11 +295,13 @@ class Repair {
 
   FillGrid& g_;
   const WordAutomaton& ac_;
+  const WordAutomaton* av_;  // the words to avoid, or none
   const int cells_;
   std::vector<int> reach_;  // by orientation * cells + cell; -1 for none
   std::vector<Occurrence> found_;
-  std::string_view alphabet_;  // the letters a fill cell may hold
-  std::vector<int> through_;   // by letter of the alphabet, for the cell being redrawn
+  std::vector<AvoidedWord> placed_avoided_;  // words to avoid of placed letters alone
+  std::string_view alphabet_;                // the letters a fill cell may hold
+  std::vector<int> through_;                 // by letter of the alphabet, for the cell being redrawn
   std::array<int, 256> index_of_ = MissingLetters();
 
   static std::array<int, 256> MissingLetters() {
@@ -263,23 +315,46 @@ class Repair {
 
 FillReport RepairFill(FillGrid& grid, std::span<const std::string> words,
                       const std::vector<Placement>& placements, UniformSource& random,
-                      std::string_view alphabet) {
+                      std::string_view alphabet, std::span<const std::string> avoid) {
   FillReport report;
   if (grid.cols < 1 || grid.rows < 1) return report;
   const WordAutomaton automaton(words);
-  Repair repair(grid, automaton, placements, alphabet);
-  report.placed_only = repair.ScanAll();
-  report.before = repair.Remaining();
-  // Every redraw lowers the number of occurrences, so the rounds end; the bound only
-  // guards that reasoning.
-  for (int round = 0; round <= report.before; ++round) {
-    if (repair.Remaining() == 0) break;
-    const int redraws = repair.Round(random);
-    if (redraws == 0) break;
-    report.redraws += redraws;
+  {
+    Repair repair(grid, automaton, nullptr, placements, alphabet);
+    report.placed_only = repair.ScanAll();
+    report.before = repair.Remaining();
+    // Every redraw lowers the number of occurrences, so the rounds end; the bound only
+    // guards that reasoning.
+    for (int round = 0; round <= report.before; ++round) {
+      if (repair.Remaining() == 0) break;
+      const int redraws = repair.Round(random);
+      if (redraws == 0) break;
+      report.redraws += redraws;
+    }
+    report.after = repair.Remaining();
+    report.fixed_only = repair.FixedOnly();
   }
-  report.after = repair.Remaining();
-  report.fixed_only = repair.FixedOnly();
+  if (avoid.empty()) return report;
+
+  // The words to avoid, looked for in the grid the listed words left: mended together with
+  // the listed words only when one of them runs through a fill cell.
+  const WordAutomaton avoid_automaton(avoid);
+  Repair both(grid, automaton, &avoid_automaton, placements, alphabet);
+  both.ScanAll();
+  report.avoid_before = both.Remaining(/*avoid=*/true);
+  if (report.avoid_before > 0) {
+    const int bound = both.Remaining() + report.avoid_before;
+    for (int round = 0; round <= bound; ++round) {
+      if (both.Remaining(/*avoid=*/true) == 0) break;
+      const int redraws = both.Round(random);
+      if (redraws == 0) break;
+      report.avoid_redraws += redraws;
+    }
+    report.redraws += report.avoid_redraws;
+    report.after = both.Remaining();
+    report.fixed_only = both.FixedOnly();
+  }
+  report.avoided = both.AvoidedLeft();
   return report;
 }
 
@@ -310,7 +385,15 @@ FillReport RepairPuzzleFill(App& app, const std::vector<Placement>& placements) 
   for (const GridCell& cell : PuzzleMessageCells(st))
     grid.kinds[static_cast<size_t>(grid.Index(cell.col, cell.row))] = CellKind::kFixed;
   const std::span<const std::string> words(st.GridWords.data() + 1, static_cast<size_t>(st.WordCount));
-  FillReport report = RepairFill(grid, words, placements, app.random, st.FillLetters);
+  std::vector<std::string> avoid;
+  // A grid word is stored reversed when it reads backwards.
+  for (const std::string& word : app.AvoidWords) {
+    const std::string reversed(word.rbegin(), word.rend());
+    if (std::find(words.begin(), words.end(), word) == words.end() &&
+        std::find(words.begin(), words.end(), reversed) == words.end())
+      avoid.push_back(word);
+  }
+  FillReport report = RepairFill(grid, words, placements, app.random, st.FillLetters, avoid);
   if (report.redraws == 0) return report;
   for (int row = 1; row <= grid.rows; ++row)
     for (int col = 1; col <= grid.cols; ++col) {

@@ -40,12 +40,25 @@ struct FillGrid {
 
 // Occurrences of listed words, read in any of the eight directions, counted once for each
 // word and set of cells. "Accidental" means not lying along the path of a placed word.
+// A word to avoid that the grid still spells: where it reads, from its first letter.
+struct AvoidedWord {
+  std::string word;  // as it reads
+  int col = 0;
+  int row = 0;
+  int code = 0;              // the direction code of its line, 0..3
+  bool backwards = false;    // read against the code's direction (W, N, NW, NE)
+  bool placed_only = false;  // made of placed letters alone; else fixed letters are in it
+};
+
 struct FillReport {
-  int before = 0;       // accidental occurrences through fill cells before the repair
-  int after = 0;        // the same after it (0 unless no letter can break one)
-  int placed_only = 0;  // accidental occurrences made of placed letters only
-  int redraws = 0;      // fill letters drawn anew
-  int fixed_only = 0;   // of `after`, those whose only letters off placed words are fixed ones
+  int before = 0;         // accidental occurrences through fill cells before the repair
+  int after = 0;          // the same after it (0 unless no letter can break one)
+  int placed_only = 0;    // accidental occurrences made of placed letters only
+  int redraws = 0;        // fill letters drawn anew
+  int fixed_only = 0;     // of `after`, those whose only letters off placed words are fixed ones
+  int avoid_before = 0;   // occurrences of words to avoid through fill cells once listed words are mended
+  int avoid_redraws = 0;  // fill letters drawn anew for them (also counted in `redraws`)
+  std::vector<AvoidedWord> avoided;  // words to avoid left in the grid: no fill letter can break them
 };
 
 // Breaks every accidental occurrence that covers a fill cell by drawing new letters for
@@ -53,13 +66,19 @@ struct FillReport {
 // occurrences through the cell. Ends after at most as many redraws as there were
 // occurrences; draws nothing when there is none. `words` are the grid words; a new letter
 // comes from `alphabet`, the fill's letters (letter codes).
+//
+// Then, only when the grid so mended spells one of `avoid` (in any of the eight directions)
+// through a fill cell, the same again over the listed words and the words to avoid
+// together, so that a grid that spells none keeps the letters the first repair gave it.
+// Words to avoid that only placed or fixed letters spell are reported, not mended.
 FillReport RepairFill(FillGrid& grid, std::span<const std::string> words,
                       const std::vector<Placement>& placements, UniformSource& random,
-                      std::string_view alphabet = kBasicFill);
+                      std::string_view alphabet = kBasicFill, std::span<const std::string> avoid = {});
 
 // RepairFill on a just-built puzzle: the placed letters from CellLetter, the fill letters
 // from PuzzleLines, which get the new letters from FillLetters; the hidden message's
-// letters are fixed.
+// letters are fixed. The words to avoid are app.AvoidWords, but for the puzzle's own
+// words: a listed word was asked for.
 // `placements` are those of the trimmed grid.
 FillReport RepairPuzzleFill(App& app, const std::vector<Placement>& placements);
 

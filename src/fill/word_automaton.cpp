@@ -55,6 +55,10 @@ thread_local std::vector<std::int32_t> spare_table;
 
 }  // namespace
 
+bool WordAutomaton::Spells(const std::string& text) const {
+  return std::binary_search(words_.begin(), words_.end(), text);
+}
+
 WordAutomaton::~WordAutomaton() {
   if (next_.capacity() > spare_table.capacity()) spare_table = std::move(next_);
 }
@@ -82,6 +86,10 @@ WordAutomaton::WordAutomaton(std::span<const std::string> words) {
     if (std::equal(w.begin(), w.end(), w.rbegin())) continue;
     trie.weight[static_cast<size_t>(trie.Insert(w.rbegin(), w.rend(), symbol_))] += 1;
   }
+
+  words_.assign(words.begin(), words.end());
+  std::sort(words_.begin(), words_.end());
+  words_.erase(std::unique(words_.begin(), words_.end()), words_.end());
 
   const size_t states = trie.depth.size();
   const size_t width = symbols_ + 2;

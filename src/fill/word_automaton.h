@@ -41,6 +41,9 @@ class WordAutomaton {
 
   int LongestPattern() const { return longest_; }
 
+  // Whether `text` read forwards is one of the words (not only the reverse of one).
+  bool Spells(const std::string& text) const;
+
  private:
   std::array<unsigned char, 256> symbol_{};  // 0 for every character of no word
   size_t symbols_ = 1;
@@ -53,6 +56,7 @@ class WordAutomaton {
   std::vector<int> weight_;      // of the pattern ending exactly at the state, 0 for none
   std::vector<int> match_link_;  // the nearest shorter suffix state where a pattern ends, or -1
   int longest_ = 0;
+  std::vector<std::string> words_;  // the distinct words, sorted, for Spells
 };
 
 }  // namespace gq

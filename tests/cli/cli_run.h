@@ -19,6 +19,11 @@ struct CliRun {
   int status = -1;
   bool full_screen_started = false;
   cli::FullScreenOptions full_screen;
+#ifdef GQ_PAGES_DIR
+  std::filesystem::path data_dir = GQ_PAGES_DIR;  // the built-in words to avoid, as installed
+#else
+  std::filesystem::path data_dir;
+#endif
 
   // Standard input is a pipe holding `input`, standard output a pipe.
   int Run(const std::vector<std::string>& args, const std::string& input = "", bool terminals = false,
@@ -31,6 +36,7 @@ struct CliRun {
     io.stdout_is_terminal = terminals;
     io.columns = "80";
     io.highlight = [highlight] { return highlight; };
+    io.data_dir = data_dir;
     status = cli::Main(args, io, [this](const cli::FullScreenOptions& options) {
       full_screen_started = true;
       full_screen = options;

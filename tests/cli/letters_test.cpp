@@ -168,6 +168,23 @@ TEST(RealLists, FillLettersMustHoldEveryLetterOfTheWords) {
   EXPECT_EQ(run.Run({"make", "--language", "xx", "es.txt"}), 2);
 }
 
+// Names take the letters words take, upper-cased, and a refusal names the character.
+TEST(RealLists, NamesOfOtherLetters) {
+  CliRun run;
+  test::WriteBytes(run.dir.path() / "fr.txt", "été\n");
+  ASSERT_EQ(run.Run({"make", "--seed", "1", "-n", "Vocabulaire français", "-o", "fr.puz", "fr.txt"}), 0)
+      << run.err.str();
+  ASSERT_EQ(run.Run({"show", "fr.puz"}), 0);
+  EXPECT_EQ(run.out.str().substr(0, run.out.str().find('\n')), "VOCABULAIRE FRANÇAIS");
+  EXPECT_EQ(run.Run({"make", "-n", "prix 5€", "fr.txt"}), 2);
+  EXPECT_EQ(
+      run.err.str(),
+      "gridquill: make: the name 'PRIX 5€' holds a character it cannot take: '€' is not a letter or digit\n"
+      "Try 'gridquill --help'.\n");
+  EXPECT_EQ(run.Run({"make", "-n", "caf\xe9", "fr.txt"}), 2);
+  EXPECT_EQ(run.err.str(), "gridquill: make: the name is not UTF-8 text\nTry 'gridquill --help'.\n");
+}
+
 // Cherokee letters are letters with capitals, but no page face draws them: the run is
 // refused before anything is written, naming the letter.
 TEST(RealLists, PagesAreRefusedForALetterTheFontsLack) {

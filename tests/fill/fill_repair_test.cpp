@@ -317,3 +317,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace gq
+
+namespace gq {
+namespace {
+
+// Letters beyond A-Z are codes of their own: the repair draws its new letters from the
+// puzzle's alphabet, whatever its codes.
+TEST(FillRepair, NewLettersComeFromTheAlphabetOfThePuzzle) {
+  const std::string word = "\x80\x81";          // two letters beyond ASCII (say Ж and Ё)
+  const std::string alphabet = "\x80\x81\x82";  // the fill's three letters
+  FillGrid grid;
+  grid.cols = 4;
+  grid.rows = 1;
+  grid.letters = {'\x80', '\x81', '\x80', '\x81'};  // the word placed, then spelt again by the fill
+  grid.kinds = {CellKind::kPlaced, CellKind::kPlaced, CellKind::kFill, CellKind::kFill};
+  SeededSource random(3);
+  const FillReport report =
+      RepairFill(grid, std::vector<std::string>{word}, {{1, 1, 0, 2}}, random, alphabet);
+  EXPECT_GE(report.before, 1);
+  EXPECT_EQ(report.after, 0);
+  for (int k = 2; k < 4; ++k)
+    EXPECT_NE(alphabet.find(grid.letters[static_cast<std::size_t>(k)]), std::string::npos) << k;
+  EXPECT_NE(std::string(grid.letters.begin() + 2, grid.letters.end()), word);
+}
+
+}  // namespace
+}  // namespace gq
