@@ -7,7 +7,9 @@
 // would wait for a key; the silent keyboard ends it there), and per made puzzle the
 // fill repair's figures: listed words found a second time through the fill before the
 // repair (repeats_before) and after it (repeats_after, 0 unless no letter can help), and
-// those spelt by placed letters alone (placed_only), which the fill cannot mend.
+// those spelt by placed letters alone (placed_only), which the fill cannot mend. Each list
+// runs twice: as it is, and (".../avoid") with the built-in words to avoid, whose repair
+// draws avoid_redraws letters a puzzle and leaves avoid_left spelt by placed letters.
 //
 // Afterwards, when valgrind is installed, each list's placement is run again under
 // callgrind (the bench re-runs itself with --fit-cost-run) and the instructions of the
@@ -22,12 +24,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench_lists.h"
+#include "cli/avoid_file.h"
 #include "console/console.h"
 #include "console/scripted_device.h"
 #include "core/app.h"
@@ -57,14 +61,26 @@ void HandOver(gq::PuzzleState& st, const std::vector<std::string>& words) {
   st.WordCount = static_cast<int>(words.size()) + 1;
 }
 
-void MakeOnePuzzleEach(benchmark::State& state, const std::vector<std::string>& words) {
+// The built-in words to avoid, as the command line reads them.
+const std::vector<std::string>& BuiltInAvoidWords() {
+  static const std::vector<std::string> words = [] {
+    std::ifstream in(GQ_AVOID_LIST, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return gq::cli::ReadAvoidList(bytes).words;
+  }();
+  return words;
+}
+
+// With `avoid`, the fill repair looks for the built-in words to avoid too: the same
+// puzzles as without, for a comparison in one run.
+void MakeOnePuzzleEach(benchmark::State& state, const std::vector<std::string>& words, bool avoid) {
   gq::SilentDevice device;
   gq::Console con(device);
   gq::MemoryPrinter printer;
   std::vector<double> millis;
   long long refused = 0;
   long long made = 0;
-  long long before = 0, after = 0, placed_only = 0;
+  long long before = 0, after = 0, placed_only = 0, avoid_redraws = 0, avoided = 0;
   std::uint32_t seed = 1;
   for (auto _ : state) {
     state.PauseTiming();
@@ -72,6 +88,7 @@ void MakeOnePuzzleEach(benchmark::State& state, const std::vector<std::string>& 
     gq::App app(con, printer, random, ".", ".");
     app.st.MonitorType = "1";
     HandOver(app.st, words);
+    if (avoid) app.AvoidWords = BuiltInAvoidWords();
     state.ResumeTiming();
     const auto begin = std::chrono::steady_clock::now();
     gq::GenerationReport report;
@@ -82,6 +99,8 @@ void MakeOnePuzzleEach(benchmark::State& state, const std::vector<std::string>& 
         before += report.Fill.before;
         after += report.Fill.after;
         placed_only += report.Fill.placed_only;
+        avoid_redraws += report.Fill.avoid_redraws;
+        avoided += static_cast<long long>(report.Fill.avoided.size());
       }
     } catch (const gq::ScriptExhausted&) {
       // A refused list waits for a key, which the silent keyboard never gives: the time
@@ -103,6 +122,10 @@ void MakeOnePuzzleEach(benchmark::State& state, const std::vector<std::string>& 
     state.counters["repeats_before"] = static_cast<double>(before) * per;
     state.counters["repeats_after"] = static_cast<double>(after) * per;
     state.counters["placed_only"] = static_cast<double>(placed_only) * per;
+    if (avoid) {
+      state.counters["avoid_redraws"] = static_cast<double>(avoid_redraws) * per;
+      state.counters["avoid_left"] = static_cast<double>(avoided) * per;
+    }
   }
 }
 
@@ -229,10 +252,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const NamedList& list : lists) {
-    auto* bench =
-        benchmark::RegisterBenchmark(("MakePuzzle/" + list.name).c_str(), MakeOnePuzzleEach, list.words)
-            ->Unit(benchmark::kMillisecond);
-    if (own_min_time) bench->MinTime(0.3);
+    for (bool avoid : {false, true}) {
+      auto* bench =
+          benchmark::RegisterBenchmark(("MakePuzzle/" + list.name + (avoid ? "/avoid" : "")).c_str(),
+                                       MakeOnePuzzleEach, list.words, avoid)
+              ->Unit(benchmark::kMillisecond);
+      if (own_min_time) bench->MinTime(0.3);
+    }
   }
 
   benchmark::Initialize(&argc, argv);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "core/app.h"
 #include "core/hidden_message.h"
@@ -58,6 +59,29 @@ class Repair {
         r = std::max(r, last);
       }
     }
+  }
+
+  // Searches every line for the words to avoid alone: how a grid that spells none of them
+  // is told apart at the cost of one pass.
+  void ScanAvoidOnly() {
+    ForEachLine([&](const Line& line) { ScanWith(*av_, true, line, true); });
+  }
+
+  // Forgets what the scans found, for a fresh ScanAll.
+  void Forget() {
+    found_.clear();
+    placed_avoided_.clear();
+  }
+
+  template <typename F>
+  void ForEachLine(F scan) {
+    int pos = 0;
+    for (int row = 1; row <= g_.rows; ++row) scan(LineThrough(0, 1, row, pos));
+    for (int col = 1; col <= g_.cols; ++col) scan(LineThrough(1, col, 1, pos));
+    for (int row = 1; row <= g_.rows; ++row) scan(LineThrough(2, 1, row, pos));
+    for (int col = 2; col <= g_.cols; ++col) scan(LineThrough(2, col, 1, pos));
+    for (int col = 1; col <= g_.cols; ++col) scan(LineThrough(3, col, 1, pos));
+    for (int row = 2; row <= g_.rows; ++row) scan(LineThrough(3, g_.cols, row, pos));
   }
 
   // Searches every line; returns the occurrences made of placed letters only.
@@ -337,12 +361,22 @@ FillReport RepairFill(FillGrid& grid, std::span<const std::string> words,
   if (avoid.empty()) return report;
 
   // The words to avoid, looked for in the grid the listed words left: mended together with
-  // the listed words only when one of them runs through a fill cell.
-  const WordAutomaton avoid_automaton(avoid);
+  // the listed words only when one of them runs through a fill cell. The list is the same
+  // puzzle after puzzle, so its automaton is kept for the next.
+  thread_local std::vector<std::string> kept_words;
+  thread_local std::unique_ptr<WordAutomaton> kept;
+  if (!kept || !std::equal(avoid.begin(), avoid.end(), kept_words.begin(), kept_words.end())) {
+    kept.reset();
+    kept_words.assign(avoid.begin(), avoid.end());
+    kept = std::make_unique<WordAutomaton>(avoid);
+  }
+  const WordAutomaton& avoid_automaton = *kept;
   Repair both(grid, automaton, &avoid_automaton, placements, alphabet);
-  both.ScanAll();
+  both.ScanAvoidOnly();
   report.avoid_before = both.Remaining(/*avoid=*/true);
   if (report.avoid_before > 0) {
+    both.Forget();
+    both.ScanAll();
     const int bound = both.Remaining() + report.avoid_before;
     for (int round = 0; round <= bound; ++round) {
       if (both.Remaining(/*avoid=*/true) == 0) break;

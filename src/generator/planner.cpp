@@ -131,8 +131,14 @@ class Search {
       }
     }
     const std::size_t keep = std::min(kBranches, found.size());
+    // A total order, so that no library's sort can break a tie its own way.
     std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(keep), found.end(),
-                      [](const Choice& a, const Choice& b) { return a.score > b.score; });
+                      [](const Choice& a, const Choice& b) {
+                        if (a.score != b.score) return a.score > b.score;
+                        if (a.start != b.start) return a.start < b.start;
+                        if (a.code != b.code) return a.code < b.code;
+                        return a.reversed < b.reversed;
+                      });
     found.resize(keep);
     return found;
   }
@@ -296,7 +302,9 @@ PlanResult PlanWords(const GridMask& mask, const std::vector<std::string>& words
     if (search.Length(a) != search.Length(b)) return search.Length(a) > search.Length(b);
     if (positions[static_cast<std::size_t>(a)] != positions[static_cast<std::size_t>(b)])
       return positions[static_cast<std::size_t>(a)] < positions[static_cast<std::size_t>(b)];
-    return tie[static_cast<std::size_t>(a)] < tie[static_cast<std::size_t>(b)];
+    if (tie[static_cast<std::size_t>(a)] != tie[static_cast<std::size_t>(b)])
+      return tie[static_cast<std::size_t>(a)] < tie[static_cast<std::size_t>(b)];
+    return a < b;
   });
 
   std::vector<Choice> best;  // the deepest attempt: choices for order[0 .. size - 1]

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace gq {
@@ -30,18 +29,24 @@ bool InPolygon(const std::vector<Point>& poly, double x, double y) {
 }
 
 std::vector<Point> StarPoints() {
-  std::vector<Point> poly;
-  const double pi = std::numbers::pi;
   // Five points, the top one straight up, the inner corners at half the radius (fuller
-  // than a drawn star, so that words have room in the arms). The lower points lie at
-  // sin 54 degrees of the radius below the centre: radius and centre are chosen so that
-  // the star runs from the top of the square to its bottom.
-  const double radius = 2.0 / (1.0 + std::sin(0.3 * pi));
+  // than a drawn star, so that words have room in the arms). The corners lie every 36
+  // degrees; their cosines and sines are written out, so that no maths library's rounding
+  // can move a cell in or out of the star on another machine.
+  static constexpr double kCos[10] = {
+      0.0, 0.5877852522924731,  0.9510565162951535,  0.9510565162951535,  0.5877852522924731,
+      0.0, -0.5877852522924731, -0.9510565162951535, -0.9510565162951535, -0.5877852522924731};
+  static constexpr double kSin[10] = {
+      -1.0, -0.8090169943749475, -0.3090169943749474, 0.3090169943749474,  0.8090169943749475,
+      1.0,  0.8090169943749475,  0.3090169943749474,  -0.3090169943749474, -0.8090169943749475};
+  // The lower points lie sin 54 degrees of the radius below the centre: radius and centre
+  // make the star run from the top of the square to its bottom.
+  const double radius = 2.0 / (1.0 + 0.8090169943749475);
   const double centre = radius - 1.0;
+  std::vector<Point> poly;
   for (int k = 0; k < 10; ++k) {
     const double r = k % 2 == 0 ? radius : 0.5 * radius;
-    const double a = -pi / 2 + k * pi / 5;
-    poly.push_back({r * std::cos(a), r * std::sin(a) + centre});
+    poly.push_back({r * kCos[k], r * kSin[k] + centre});
   }
   return poly;
 }

@@ -179,12 +179,13 @@ TEST(PuzzleData, BadFormatsAreRefusedAndWriteNothing) {
        2,
        "gridquill: make: cannot tell what to write to 'sheet': OUT must end in .puz, .prn, .txt, .pdf, .svg, "
        ".png, .json or .csv, or be - for standard output\nTry 'gridquill --help'.\n"},
-      // The puzzle and its key are two pages: one PNG cannot hold them.
-      {{"make", "-o", "-", "--format", "png", "w.txt"},
+      // The puzzle and its key are two pages: one PNG cannot hold them. (A seed whose
+      // placed letters spell no word to avoid, which would be warned about.)
+      {{"make", "--seed", "11", "-o", "-", "--format", "png", "w.txt"},
        1,
        "gridquill: -: these pages make 2 files, and standard output takes one (a PDF, or --key none or "
        "only)\n"},
-      {{"make", "-o", "-", "--format", "pdf", "--key", "apart", "w.txt"},
+      {{"make", "--seed", "11", "-o", "-", "--format", "pdf", "--key", "apart", "w.txt"},
        1,
        "gridquill: -: --key apart writes two files; give -o a file name\n"},
   };
@@ -193,7 +194,7 @@ TEST(PuzzleData, BadFormatsAreRefusedAndWriteNothing) {
     CliRun run;
     test::WriteBytes(run.dir.path() / "w.txt", kWords);
     if (c.args[0] == "print") {
-      ASSERT_EQ(run.Run({"make", "-o", "w.puz", "w.txt"}), 0);
+      ASSERT_EQ(run.Run({"make", "--seed", "11", "-o", "w.puz", "w.txt"}), 0);
     }
     EXPECT_EQ(run.Run(c.args), c.status);
     EXPECT_EQ(run.err.str(), c.err);
