@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "console/cp437.h"
 #include "core/clean_word.h"
 #include "core/hidden_message.h"
 #include "core/state.h"
@@ -29,25 +28,6 @@ std::string Spelled(const PuzzleState& st, const PlacedWord& w) {
   std::string letters;
   for (int k = 0; k <= steps; ++k) letters += LetterAt(st, w.start_col + k * dc, w.start_row + k * dr);
   return letters;
-}
-
-// PC text as UTF-8 (the printable ASCII range stands for itself).
-std::string Utf8OfPc(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    const char32_t u = cp437::ToUnicode(static_cast<std::uint8_t>(c));
-    if (u < 0x80) {
-      out += static_cast<char>(u);
-    } else if (u < 0x800) {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (u >> 12));
-      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
 }
 
 // A JSON string of UTF-8 text.
@@ -131,20 +111,20 @@ std::vector<std::string> GridRows(const PuzzleState& st) {
 
 std::string PuzzleJson(const PuzzleState& st, std::optional<std::uint32_t> seed) {
   std::string out = "{\n";
-  out += "  \"name\": " + Quoted(Utf8OfPc(st.PuzzleName)) + ",\n";
-  out += "  \"title\": " + Quoted(st.PuzzleTitle.empty() ? Utf8OfPc(st.PuzzleName) : st.PuzzleTitle) + ",\n";
+  out += "  \"name\": " + Quoted(st.Letters.Decode(st.PuzzleName)) + ",\n";
+  out += "  \"title\": " + Quoted(st.PuzzleTitle.empty() ? st.Letters.Decode(st.PuzzleName) : st.PuzzleTitle) + ",\n";
   out += "  \"columns\": " + std::to_string(st.GridCols) + ",\n";
   out += "  \"rows\": " + std::to_string(st.GridRows) + ",\n";
   out += "  \"grid\": [";
   const std::vector<std::string> rows = GridRows(st);
   for (size_t i = 0; i < rows.size(); ++i)
-    out += std::string(i == 0 ? "\n" : ",\n") + "    " + Quoted(Utf8OfPc(rows[i]));
+    out += std::string(i == 0 ? "\n" : ",\n") + "    " + Quoted(st.Letters.Decode(rows[i]));
   out += "\n  ],\n  \"words\": [";
   const std::vector<WordPlace> places = WordPlaces(st);
   for (size_t i = 0; i < places.size(); ++i) {
     const WordPlace& p = places[i];
-    out += std::string(i == 0 ? "\n" : ",\n") + "    {\"word\": " + Quoted(Utf8OfPc(p.word)) +
-           ", \"letters\": " + Quoted(Utf8OfPc(p.letters));
+    out += std::string(i == 0 ? "\n" : ",\n") + "    {\"word\": " + Quoted(st.Letters.Decode(p.word)) +
+           ", \"letters\": " + Quoted(st.Letters.Decode(p.letters));
     if (p.placed)
       out += ", \"start\": " + Cell(p.start_row, p.start_col) + ", \"end\": " + Cell(p.end_row, p.end_col) +
              ", \"direction\": " + Quoted(p.direction);
@@ -166,7 +146,7 @@ std::string PuzzleJson(const PuzzleState& st, std::optional<std::uint32_t> seed)
 std::string PuzzleCsv(const PuzzleState& st) {
   std::string out = "word,start row,start column,direction,length\r\n";
   for (const WordPlace& p : WordPlaces(st)) {
-    out += CsvField(Utf8OfPc(p.word)) + ",";
+    out += CsvField(st.Letters.Decode(p.word)) + ",";
     out +=
         p.placed ? std::to_string(p.start_row) + "," + std::to_string(p.start_col) + "," + p.direction : ",,";
     out += "," + std::to_string(p.letters.size()) + "\r\n";

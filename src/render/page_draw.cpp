@@ -81,10 +81,10 @@ void DrawLetters(cairo_t* cr, const PuzzleState& st, const PagePlan& plan, const
     const double y = g.CentreY(row) - cap.y_bearing / 2;
     for (int col = 1; col <= cols; ++col) {
       if (covered != nullptr && (*covered)[static_cast<size_t>(col)][static_cast<size_t>(row)] == 0) continue;
-      char code = GridLetter(st, col, row);
+      const char code = GridLetter(st, col, row);
       if (code == ' ') continue;
-      if (plan.lowercase && code >= 'A' && code <= 'Z') code = static_cast<char>(code - 'A' + 'a');
-      const std::string utf8 = st.Letters.Decode(std::string(1, code));
+      const std::string decoded = st.Letters.Decode(std::string(1, code));
+      const std::string utf8 = plan.lowercase ? SmallLetters(decoded) : decoded;
       const char* text = utf8.c_str();
       cairo_text_extents_t e;
       cairo_text_extents(cr, text, &e);

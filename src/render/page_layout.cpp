@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/state.h"
 #include "core/unicode.h"
@@ -364,9 +365,26 @@ std::string PageText(const PuzzleState& st, const std::string& text, bool lowerc
   std::string out = text;
   for (char& c : out) {
     if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
-    if (lowercase && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-  return st.Letters.Decode(out);
+  return lowercase ? SmallLetters(st.Letters.Decode(out)) : st.Letters.Decode(out);
+}
+
+char32_t SmallLetter(char32_t cp) {
+  if (cp < 0x80) return cp >= 'A' && cp <= 'Z' ? char32_t(cp - 'A' + 'a') : cp;
+  // The small letter sits 32 above its capital (Latin-1, Greek, most of Cyrillic), next to
+  // it (the Latin pairs beyond), 80 above it (Cyrillic's first row), or is y with
+  // diaeresis: whichever the capital mapping gives back as this letter.
+  for (const char32_t small : {char32_t(cp + 0x20), char32_t(cp + 1), char32_t(cp + 0x50), char32_t{0xFF}})
+    if (small != cp && uni::Upper(small, false) == cp) return small;
+  return cp;
+}
+
+std::string SmallLetters(const std::string& utf8) {
+  const std::optional<std::u32string> points = uni::Decode(utf8);
+  if (!points) return utf8;
+  std::u32string out = *points;
+  for (char32_t& cp : out) cp = SmallLetter(cp);
+  return uni::Utf8(out);
 }
 
 std::string PageTitle(const PuzzleState& st, const PageOptions& options) {

@@ -144,6 +144,11 @@ std::string PageText(const std::string& text, bool lowercase);
 // letters (of A-Z) when the pages are drawn that way.
 std::string PageText(const PuzzleState& st, const std::string& text, bool lowercase);
 
+// A capital's small letter (any script the upper-case mapping knows); anything else as it is.
+char32_t SmallLetter(char32_t cp);
+// UTF-8 text in small letters.
+std::string SmallLetters(const std::string& utf8);
+
 // The title the pages carry: the options' title, else the puzzle's own, else its name.
 std::string PageTitle(const PuzzleState& st, const PageOptions& options);
 

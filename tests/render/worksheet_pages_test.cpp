@@ -178,3 +178,33 @@ TEST(WorksheetPages, TitleComesFromTheOptionsThenThePuzzleThenTheName) {
 
 }  // namespace
 }  // namespace gq
+
+namespace gq {
+namespace {
+
+TEST(WorksheetPages, SmallLettersOfEveryScriptTheWordsTake) {
+  const struct {
+    char32_t capital, small;
+  } cases[] = {
+      {U'A', U'a'},
+      {U'Z', U'z'},
+      {U'\u00C9', U'\u00E9'} /* É */,
+      {U'\u0152', U'\u0153'} /* Œ */,
+      {U'\u0178', U'\u00FF'} /* Ÿ */,
+      {U'\u0141', U'\u0142'} /* Ł */,
+      {U'\u03A9', U'\u03C9'} /* Ω */,
+      {U'\u0416', U'\u0436'} /* Ж */,
+      {U'\u0401', U'\u0451'} /* Ё */,
+      // Small letters, digits and marks stay as they are.
+      {U'\u00E9', U'\u00E9'},
+      {U'1', U'1'},
+      {U'-', U'-'},
+      {U'\u00DF', U'\u00DF'} /* ß */,
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(render::SmallLetter(c.capital), c.small) << static_cast<int>(c.capital);
+  EXPECT_EQ(render::SmallLetters("\xC3\x89T\xC3\x89 \xCE\xA9"), "\xC3\xA9t\xC3\xA9 \xCF\x89");
+}
+
+}  // namespace
+}  // namespace gq
