@@ -331,7 +331,13 @@ PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::strin
       first.header.emplace_back(kNameLine);
       const std::string sentence = options.instructions.empty() ? Instructions(st) : options.instructions;
       std::vector<std::string> lines = WrapText(sentence, width, fonts.text, plan.sizes.text);
-      if (lines.size() > 2) lines.resize(2);  // the room the grid leaves for them
+      // The grid leaves room for two lines; a sentence of more is refused, never cut.
+      if (lines.size() > 2) {
+        error = "the instructions take " + std::to_string(lines.size()) +
+                " lines at this size, and the header has room for 2";
+        plan.pages.clear();
+        return plan;
+      }
       for (std::string& line : lines) first.header.push_back(std::move(line));
       first.header_top = kMargin + plan.sizes.title + 0.5 * plan.sizes.text;
     }

@@ -177,6 +177,16 @@ TEST(CliWorksheet, LargePrintPageText) {
       << run.err.str();
   EXPECT_FALSE(std::filesystem::exists(run.dir.path() / "m.puz"));
   EXPECT_FALSE(std::filesystem::exists(run.dir.path() / "m.pdf"));
+
+  // Instructions that large print sets on more lines than the header holds are refused,
+  // never cut short.
+  std::string long_sentence;
+  for (int i = 0; i < 38; ++i) long_sentence += "word ";
+  EXPECT_EQ(run.Run({"make", "--large-print", "--instructions", long_sentence, "-o", "i.pdf", "fruit.txt"}),
+            1);
+  EXPECT_EQ(run.err.str(),
+            "gridquill: i.pdf: the instructions take 4 lines at this size, and the header has room for 2\n");
+  EXPECT_FALSE(std::filesystem::exists(run.dir.path() / "i.pdf"));
 }
 
 TEST(CliWorksheet, SmallLettersAndTheTitleAreRememberedByThePuzzleFile) {
