@@ -9,7 +9,7 @@ SAN_BUILD  ?= build-sanitize
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
-# libFuzzer's cap on an input: twice the full-sized seed (201 words, 73 rows, 62 KB).
+# libFuzzer's cap on a puzzle file: twice the full-sized seed (201 words, 73 rows, 62 KB).
 FUZZ_MAX_LEN ?= 131072
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -66,15 +66,28 @@ bench: deps-bench
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./$(BENCH_BUILD)/bench/gridquill_bench $(BENCH_ARGS)
 
-# A short bounded run of the puzzle file fuzzer, seeded with the golden files
-# and a full-sized file of 201 words.
+# A short bounded run of each fuzz target, FUZZ_SECONDS apiece (four targets:
+# two minutes in all by default), each seeded with real input: the puzzle file
+# reader with the golden files and a full-sized file of 201 words, the word file
+# reader with the example lists, the option parser with argument vectors of the
+# README's commands, the placed-word reading with the marks of real puzzles.
 fuzz: deps-fuzz
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DGQ_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target puz_reader_fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus
-	cp tests/data/*.puz fuzz/seeds/*.puz $(FUZZ_BUILD)/corpus/
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target puz_reader_fuzz word_file_fuzz arguments_fuzz placed_words_fuzz
+	rm -rf $(FUZZ_BUILD)/corpus-*
+	mkdir -p $(FUZZ_BUILD)/corpus-puz $(FUZZ_BUILD)/corpus-words $(FUZZ_BUILD)/corpus-args $(FUZZ_BUILD)/corpus-marks
+	cp tests/data/*.puz fuzz/seeds/*.puz $(FUZZ_BUILD)/corpus-puz/
+	cp examples/*.txt examples/themes/*.txt $(FUZZ_BUILD)/corpus-words/
+	cp fuzz/seeds/arguments/* $(FUZZ_BUILD)/corpus-args/
+	cp fuzz/seeds/marks/* $(FUZZ_BUILD)/corpus-marks/
 	./$(FUZZ_BUILD)/fuzz/puz_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
-	  -print_final_stats=1 $(FUZZ_BUILD)/corpus
+	  -print_final_stats=1 $(FUZZ_BUILD)/corpus-puz
+	./$(FUZZ_BUILD)/fuzz/word_file_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	  -print_final_stats=1 $(FUZZ_BUILD)/corpus-words
+	./$(FUZZ_BUILD)/fuzz/arguments_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  -print_final_stats=1 $(FUZZ_BUILD)/corpus-args
+	./$(FUZZ_BUILD)/fuzz/placed_words_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
+	  -print_final_stats=1 $(FUZZ_BUILD)/corpus-marks
 
 # Installed stripped; the build tree keeps its debug information.
 install: $(BUILD)/gridquill

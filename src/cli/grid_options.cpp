@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/cli_app.h"
 #include "core/app.h"
 #include "files/disk.h"
 #include "generator/shapes.h"
@@ -99,10 +100,9 @@ ShapeOutcome SettleGrid(const Io& io, GridOptions& options) {
       if (status == DiskStatus::NotFound)
         return {ShapeFault::kUsage, std::string("option '--shape' needs a shape (") + DrawnShapeNames() +
                                         ") or a mask file, and there is no file '" + options.shape + "'"};
-      if (status != DiskStatus::Ok)
-        return {ShapeFault::kRefused, options.shape + ": the file could not be read"};
-      if (bytes.size() > kMaxShapeFileBytes)
+      if (status == DiskStatus::TooLarge)
         return {ShapeFault::kRefused, options.shape + ": too large for a shape (over 64 MiB)"};
+      if (status != DiskStatus::Ok) return {ShapeFault::kRefused, options.shape + ": " + ReadProblem(status)};
       std::string problem;
       std::optional<GridMask> mask;
       const bool picture =

@@ -1,7 +1,6 @@
 // `gridquill make`: a word file through the generator into a puzzle file or pages.
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <istream>
 #include <ostream>
 
@@ -60,19 +59,24 @@ struct MakeRequest {
 // --avoid file; false when a file cannot be read or has bad lines (each reported).
 bool ReadAvoidLists(Io& io, const MakeRequest& request, std::vector<std::string>& words) {
   auto take = [&](const std::filesystem::path& path, const std::string& shown, bool built_in) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string bytes;
+    Disk disk;
+    const DiskStatus status =
+        disk.Read(path.parent_path(), path.filename().string(), kMaxInputBytes, bytes, IsStreamName(shown));
+    if (status == DiskStatus::TooLarge) {
+      Say(io.err, shown + ": too large for a list of words to avoid (over " + kMaxInputText + ")");
+      return false;
+    }
+    if (status != DiskStatus::Ok) {
       if (built_in) {
         // An installation without its data folder still makes puzzles.
         Say(io.err, "warning: the built-in list of words to avoid (" + shown +
                         ") cannot be read; the fill is not checked for them");
         return true;
       }
-      Say(io.err,
-          shown + (std::filesystem::exists(path) ? ": the file could not be read" : ": no such file"));
+      Say(io.err, shown + ": " + ReadProblem(status));
       return false;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const AvoidList list = ReadAvoidList(bytes);
     for (std::size_t i = 0; i < list.problems.size() && i < kMaxReportedLines; ++i)
       Say(io.err, shown + ":" + std::to_string(list.problems[i].line) + ": " + list.problems[i].reason);

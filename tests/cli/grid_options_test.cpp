@@ -313,3 +313,34 @@ TEST(CliSecretWords, ASecretWordAlsoInTheListIsRefused) {
 
 }  // namespace
 }  // namespace gq
+
+namespace gq {
+namespace {
+
+// A picture's dark pixels are the cells: a black square on white, in the picture's left
+// half, scaled to the grid, gives cells there and holes to its right.
+TEST(CliPictureShape, DarkPixelsAreTheCells) {
+  CliRun run;
+  WriteBytes(run.dir.path() / "w.txt", "OWL\nEMU\nYAK\nELK\n");
+  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
+  cairo_t* cr = cairo_create(picture);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+  cairo_rectangle(cr, 0, 0, 20, 40);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  ASSERT_EQ(cairo_surface_write_to_png(picture, (run.dir.path() / "half.png").c_str()), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(picture);
+  ASSERT_EQ(run.Run({"make", "--seed", "3", "--shape", "half.png", "--size", "8x6", "-o", "h.puz", "w.txt"}),
+            0)
+      << run.err.str();
+  auto st = std::make_unique<PuzzleState>();
+  ASSERT_TRUE(ReadPuzzleFile(ReadBytes(run.dir.path() / "h.puz"), *st).ok);
+  EXPECT_EQ(st->Shape, "mask");
+  for (int row = 1; row <= 6; ++row)
+    for (int col = 1; col <= 8; ++col) EXPECT_EQ(st->Hole(col, row), col > 4) << col << "," << row;
+}
+
+}  // namespace
+}  // namespace gq

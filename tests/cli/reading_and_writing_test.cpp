@@ -87,6 +87,17 @@ TEST(CliInput, ANameThatCannotBeReadSaysWhy) {
   }
 }
 
+TEST(CliInput, AListOfWordsToAvoidIsReadWithinTheLimitAndSaysWhyNot) {
+  CliRun run;
+  test::WriteBytes(run.dir.path() / "words.txt", "cat\ndog\n");
+  test::WriteBytes(run.dir.path() / "huge.txt", std::string(2 << 20, 'a'));
+  std::filesystem::create_directory(run.dir.path() / "lists");
+  EXPECT_EQ(run.Run({"make", "--avoid", "huge.txt", "words.txt"}), 1);
+  EXPECT_EQ(run.err.str(), "gridquill: huge.txt: too large for a list of words to avoid (over 1 MiB)\n");
+  EXPECT_EQ(run.Run({"make", "--avoid", "lists", "words.txt"}), 1);
+  EXPECT_EQ(run.err.str(), "gridquill: lists: is a directory\n");
+}
+
 TEST(CliInput, AFileWithoutReadPermissionSaysSo) {
   Disk disk;
   disk.inject = [](Disk::Step step) { return step == Disk::Step::OpenRead ? EACCES : 0; };

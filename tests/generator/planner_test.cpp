@@ -1,6 +1,8 @@
 // The planning placer through the generation driver: every word in the grid asked for,
 // readable once and only in an allowed direction, never through a hole; its refusals; its
 // determinism.
+#include "generator/planner.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -304,6 +306,25 @@ TEST(PlannedGridSeed, TheSameSeedMakesTheSamePuzzleAndAnotherSeedAnother) {
   const std::string first = make(21);
   EXPECT_EQ(make(21), first);
   EXPECT_NE(make(22), first);
+}
+
+// The bound is counted in steps: the search stops once past it, and then its best attempt
+// gets one greedy pass for the words it did not reach (at most each word's positions once
+// more) before it names those left out. The same bound gives the same search.
+TEST(PlannerBound, StopsAtItsStepsAndNamesWhatIsLeft) {
+  const GridMask grid = GridMask::Full(11, 11);
+  const DirectionSet every;
+  const long long greedy_pass = static_cast<long long>(kZoo.size()) * 11 * 11 * 8;
+  for (const long long bound : {2'000LL, 200'000LL}) {
+    const PlanResult run = PlanWords(grid, kZoo, every, 1, bound);
+    EXPECT_FALSE(run.placed) << bound;
+    EXPECT_FALSE(run.unplaced.empty()) << bound;
+    EXPECT_GE(run.steps, bound);
+    EXPECT_LE(run.steps, bound + 2 * greedy_pass) << bound;
+    const PlanResult again = PlanWords(grid, kZoo, every, 1, bound);
+    EXPECT_EQ(again.steps, run.steps);
+    EXPECT_EQ(again.unplaced, run.unplaced);
+  }
 }
 
 }  // namespace
