@@ -19,6 +19,8 @@ class Console {
   void SetColour(int fg) { screen_.SetColour(fg); }
   void SetBackground(int bg) { screen_.SetBackground(bg); }
   void WriteText(std::string_view text) { screen_.Write(text); }
+  // A letter beyond ASCII (a code point) in one cell.
+  void WriteLetter(char32_t letter) { screen_.WriteLetter(letter); }
   void WriteLine(std::string_view text) {
     screen_.Write(text);
     screen_.NewLine();

@@ -9,6 +9,7 @@
 
 #include "console/cp437.h"
 #include "console/keys.h"
+#include "console/screen_buffer.h"
 
 namespace gq {
 
@@ -54,14 +55,13 @@ const std::array<FunctionKey, 26> kFunctionKeys = {{
 
 DecodedKey Key(std::string k) { return {DecodedKey::Kind::kKey, std::move(k)}; }
 
-// A typed character beyond ASCII becomes the PC byte that shows the same glyph
-// (as a PC keyboard types an accented letter); anything else is dropped, so no
-// multi-byte text ever reaches the program.
+// A typed character beyond ASCII arrives as its UTF-8 text: a key of several bytes whose
+// first is never 0, so it is told apart from an extended key. The inputs that take letters
+// beyond A-Z look at it; every other input passes over it.
 DecodedKey FromUnicode(std::uint32_t ch) {
-  for (int b = 128; b < 256; ++b)
-    if (cp437::ToUnicode(static_cast<std::uint8_t>(b)) == ch)
-      return Key(std::string(1, static_cast<char>(b)));
-  return {};
+  // C1 controls, surrogates and what is no code point at all are dropped.
+  if (ch < 0xA0 || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return {};
+  return Key(Utf8Of(static_cast<char32_t>(ch)));
 }
 
 }  // namespace

@@ -55,10 +55,11 @@ void ScreenBuffer::NewLine() {
   ++generation_;
 }
 
-void ScreenBuffer::PutChar(std::uint8_t ch) {
+void ScreenBuffer::PutChar(std::uint8_t ch, char32_t letter) {
   if (col_ > kCols) NewLine();
   Cell& c = cells_[row_ - 1][col_ - 1];
   c.ch = ch;
+  c.letter = letter;
   c.fg = static_cast<std::uint8_t>(fg_ & 15);
   c.blink = fg_ >= 16;
   c.bg = static_cast<std::uint8_t>(bg_);
@@ -70,6 +71,34 @@ void ScreenBuffer::Write(std::string_view text) {
   ++generation_;
 }
 
+void ScreenBuffer::WriteLetter(char32_t letter) {
+  if (letter < 0x80)
+    PutChar(static_cast<std::uint8_t>(letter));
+  else
+    PutChar('?', letter);
+  ++generation_;
+}
+
+std::string Utf8Of(char32_t cp) {
+  std::string out;
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+  return out;
+}
+
 const Cell& ScreenBuffer::At(int row, int col) const {
   if (row < 1 || row > kRows || col < 1 || col > kCols) throw std::out_of_range("cell");
   return cells_[row - 1][col - 1];
@@ -77,7 +106,13 @@ const Cell& ScreenBuffer::At(int row, int col) const {
 
 std::string ScreenBuffer::Text(int row, int col, int length) const {
   std::string out;
-  for (int c = col; c < col + length && c <= kCols; ++c) out.push_back(static_cast<char>(At(row, c).ch));
+  for (int c = col; c < col + length && c <= kCols; ++c) {
+    const Cell& cell = At(row, c);
+    if (cell.letter != 0)
+      out += Utf8Of(cell.letter);
+    else
+      out.push_back(static_cast<char>(cell.ch));
+  }
   return out;
 }
 

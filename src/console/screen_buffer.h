@@ -11,7 +11,10 @@ namespace gq {
 
 struct Cell {
   std::uint8_t ch = ' ';  // code page 437 byte
-  std::uint8_t fg = 7;    // 0..15
+  // A letter the PC character set does not hold (a code point, 0 for none): shown instead
+  // of `ch`, which is then '?'. The frames and marks stay PC glyphs.
+  char32_t letter = 0;
+  std::uint8_t fg = 7;  // 0..15
   bool blink = false;
   std::uint8_t bg = 0;  // 0..7
   bool operator==(const Cell&) const = default;
@@ -29,6 +32,8 @@ class ScreenBuffer {
   void SetColour(int fg);      // 0..15, plus 16 for blinking
   void SetBackground(int bg);  // 0..7
   void Write(std::string_view text);
+  // One letter beyond ASCII (a code point), one cell wide.
+  void WriteLetter(char32_t letter);
   void NewLine();  // to column 1 of the next row, scrolling below row 25
 
   int CursorRow() const { return row_; }
@@ -37,12 +42,13 @@ class ScreenBuffer {
   int Background() const { return bg_; }
 
   const Cell& At(int row, int col) const;  // 1-based
+  // PC bytes, with a cell's letter beyond the PC set as its UTF-8 text.
   std::string Text(int row, int col, int length) const;
   std::string RowText(int row) const;                       // all 80 characters
   std::uint64_t Generation() const { return generation_; }  // changes on every change
 
  private:
-  void PutChar(std::uint8_t ch);
+  void PutChar(std::uint8_t ch, char32_t letter = 0);
   void ScrollUp();
   Cell Blank() const;
 
@@ -53,5 +59,8 @@ class ScreenBuffer {
   int bg_ = 0;
   std::uint64_t generation_ = 0;
 };
+
+// The UTF-8 text of one code point.
+std::string Utf8Of(char32_t cp);
 
 }  // namespace gq

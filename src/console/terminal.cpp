@@ -295,7 +295,8 @@ void Terminal::DrawCell(int row, int col, const Cell& cell) {
   // The bottom right cell reports an error because the cursor cannot move on
   // past it; the character is in place all the same.
   if (unicode_) {
-    wchar_t text[2] = {static_cast<wchar_t>(cp437::ToUnicode(cell.ch)), L'\0'};
+    const char32_t shown = cell.letter != 0 ? cell.letter : cp437::ToUnicode(cell.ch);
+    wchar_t text[2] = {static_cast<wchar_t>(shown), L'\0'};
     cchar_t glyph;
     setcchar(&glyph, text, attrs, pair, nullptr);
     mvwadd_wch(stdscr, row - 1, col - 1, &glyph);

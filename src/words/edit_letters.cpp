@@ -5,6 +5,7 @@
 #include "console/keys.h"
 #include "console/screen_buffer.h"
 #include "core/app.h"
+#include "core/coded_text.h"
 #include "words/read_word_entry.h"
 #include "words/word_slots.h"
 
@@ -49,7 +50,9 @@ std::string EditLetters(App& app, const std::string& word) {
     con.MoveCursor(23, 1);
     con.WriteLine(std::string(ScreenBuffer::kCols, ' '));
     con.MoveCursor(23, 2);
-    con.WriteText(buffer);
+    // The word's letters (codes for those beyond A-Z), then the end mark.
+    WriteCoded(con, app.st.Letters, std::string_view(buffer).substr(0, buffer.size() - 1));
+    con.WriteText(std::string(1, cp437::kEndMark));
     con.MoveCursor(24, static_cast<int>(p));
     app.Colour(12);
     con.WriteText(" ^ ");  // the blanks wipe the caret of the step before
@@ -61,10 +64,10 @@ std::string EditLetters(App& app, const std::string& word) {
       if (p < buffer.size()) ++p;
     } else if (key::IsScan(k, key::kScanLeft)) {
       if (p > 1) --p;
-    } else if (IsWordChar(k)) {
+    } else if (std::string letter = IsWordChar(k) ? k : LetterKey(app.st, k); !letter.empty()) {
       // A word holds at most 78 characters; a longer one would not fit its row here or the list.
       if (letters < static_cast<std::size_t>(kMaxWordLength)) {
-        buffer.insert(p - 1, k);
+        buffer.insert(p - 1, letter);
         ++p;
         app.st.ListChanged = 1;
       }

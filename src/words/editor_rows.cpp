@@ -3,6 +3,7 @@
 
 #include "console/screen_buffer.h"
 #include "core/app.h"
+#include "core/coded_text.h"
 
 namespace gq {
 
@@ -18,7 +19,8 @@ void WriteTheWordIs(App& app, const std::string& word) {
   app.con.MoveCursor(23, 1);
   app.con.WriteText(kLabel);
   app.Colour(14);
-  app.con.WriteLine(word.substr(0, ScreenBuffer::kCols - kLabel.size()));
+  WriteCoded(app.con, app.st.Letters, word.substr(0, ScreenBuffer::kCols - kLabel.size()));
+  app.con.WriteLine("");
   app.Colour(7);
 }
 

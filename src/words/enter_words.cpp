@@ -114,7 +114,7 @@ void EnterWords(App& app) {
         accepted = false;
         break;
       }
-      const EntryCheck entry = CheckEntry(st.GridWords[k], st.Letters);
+      const EntryCheck entry = CheckEntry(st.Letters.Decode(st.GridWords[k]), st.Letters);
       st.WordList[k] = entry.display;
       st.GridWords[k] = entry.grid;
       if (entry.fault == EntryFault::NoLetter) {

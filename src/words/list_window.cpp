@@ -3,6 +3,7 @@
 
 #include "console/screen_buffer.h"
 #include "core/app.h"
+#include "core/coded_text.h"
 
 namespace gq {
 
@@ -14,7 +15,8 @@ void WriteListLines(App& app, int top, int bottom) {
     // Exactly one screen row: a cut line cannot wrap, and the padding wipes the tail of a
     // longer line that stood here before (the blanking pass stops short of column 80).
     line.resize(ScreenBuffer::kCols, ' ');
-    app.con.WriteLine(line);
+    WriteCoded(app.con, app.st.Letters, line);
+    app.con.WriteLine("");
   }
 }
 

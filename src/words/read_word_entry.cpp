@@ -5,6 +5,7 @@
 #include "console/keys.h"
 #include "console/screen_buffer.h"
 #include "core/app.h"
+#include "core/coded_text.h"
 #include "core/word_rule.h"
 #include "words/list_window.h"
 
@@ -44,6 +45,13 @@ std::string ReadWordEntry(App& app, std::string& text, int max_len, int col, int
       ++count;
       con.MoveCursor(row, col + count);
       con.WriteText(k + std::string{cp437::kEndMark, ' '});
+    } else if (const std::string code = LetterKey(app.st, k); !code.empty()) {
+      // A letter beyond A-Z: its code, one character like any other.
+      text += code;
+      ++count;
+      con.MoveCursor(row, col + count);
+      WriteCoded(con, app.st.Letters, code);
+      con.WriteText(std::string{cp437::kEndMark, ' '});
     }
   }
   return k;

@@ -317,5 +317,31 @@ TEST(ReadWordEntry, KeysTypedAheadAreKeptAndTheEndKeyIsNotStored) {
   EXPECT_EQ(t.keys.Waits(), 1);
 }
 
+// Letters beyond A-Z as a UTF-8 terminal types them: upper-cased, one cell each in the
+// field and the window, kept as the word's letters.
+TEST(EnterWords, LettersOfOtherAlphabetsAreTypedAndShown) {
+  EntryScreen t;
+  for (const char* k : {"\xc3\xa9", "t", "\xc3\xa9"}) t.keys.Press(k);  // été
+  t.keys.Then([&](const ScreenBuffer& s) { EXPECT_EQ(s.Text(22, 1, 5), WithEndMark(" ÉTÉ")); });
+  t.keys.Press(key::Backspace).Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(Trimmed(s.Text(22, 1, 10)), WithEndMark(" ÉT"));
+  });
+  t.keys.Press("\xc3\xa9").Press(key::Enter);
+  for (const char* k : {"\xc3\xb1", "a", "n", "d", "\xc3\xba"}) t.keys.Press(k);  // ñandú
+  // A symbol and a letter two columns wide are not letters of a word.
+  t.keys.Press("\xe2\x82\xac").Press("\xe4\xb8\xad").Press(key::Enter);
+  t.keys.Then([&](const ScreenBuffer& s) {
+    EXPECT_EQ(Trimmed(s.RowText(1)), WindowLine(1, "ÉTÉ"));
+    EXPECT_EQ(Trimmed(s.RowText(2)), WindowLine(2, "ÑANDÚ"));
+    EXPECT_EQ(s.At(2, 4).ch, '?');  // what a terminal without the letter shows
+    EXPECT_EQ(s.At(2, 4).letter, U'\u00D1');
+  });
+  t.keys.Press("~");
+  t.Run();
+  EXPECT_EQ(t.st().Letters.Decode(t.st().WordList[1]), "ÉTÉ");
+  EXPECT_EQ(t.st().WordList[1].size(), 3u);
+  EXPECT_EQ(t.st().Letters.Decode(t.st().GridWords[2]), "ÑANDÚ");
+}
+
 }  // namespace
 }  // namespace gq

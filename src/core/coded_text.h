@@ -1,0 +1,21 @@
+// Letters beyond ASCII on the screens: a typed one takes its code, a coded text shows
+// each such letter in a cell of its own.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gq {
+
+class Console;
+class LetterCodes;
+struct PuzzleState;
+
+// A typed key that is one letter beyond ASCII, upper-cased as the puzzle's language does,
+// as its letter code in st.Letters; empty for any other key, and when the codes run out.
+std::string LetterKey(PuzzleState& st, const std::string& key);
+
+// Writes a text of the puzzle state (ASCII and letter codes) at the cursor.
+void WriteCoded(Console& con, const LetterCodes& codes, std::string_view coded);
+
+}  // namespace gq
