@@ -60,6 +60,7 @@ int RunFullScreen(const gq::cli::FullScreenOptions& options) {
   gq::SeededSource random(options.seed.value_or(gq::TimeOfDaySeed()));
   gq::App app(console, *printer, random, work_dir, PagesDir());
   app.Directions = options.directions;
+  app.SessionLanguage = options.language;
   app.Layout = options.layout;
   app.NextMessage = options.message;
   app.AvoidWords = options.avoid_words;

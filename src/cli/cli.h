@@ -58,6 +58,7 @@ struct FullScreenOptions {
   Paper paper = Paper::A4;                 // of the pages drawn for a page print file
   GridRequest layout;                      // the size and shape of every puzzle's grid
   std::vector<std::string> avoid_words{};  // the words the fill must never spell
+  std::string language{};                  // the language of every puzzle created ("": none)
 };
 
 // Runs the command line `args` (without the program name) and returns the exit

@@ -16,6 +16,7 @@
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "core/hidden_message.h"
+#include "core/languages.h"
 #include "render/page_files.h"
 
 namespace gq::cli {
@@ -55,7 +56,7 @@ namespace {
 
 int Run(const std::vector<std::string>& args, Io& io,
         const std::function<int(const FullScreenOptions&)>& full_screen) {
-  static constexpr std::array<OptionDef, 10> kGlobal = {{
+  static constexpr std::array<OptionDef, 11> kGlobal = {{
       {"help", 'h', false, kOptHelp},
       {"version", 'V', false, kOptVersion},
       {"print-file", 0, true, kOptPrintFile},
@@ -63,6 +64,7 @@ int Run(const std::vector<std::string>& args, Io& io,
       {"seed", 0, true, kOptSeed},
       {"directions", 0, true, kOptDirections},
       {"message", 0, true, kOptMessage},
+      {"language", 0, true, kOptLanguage},
       {"size", 0, true, kOptSize},
       {"shape", 0, true, kOptShape},
       {"effort", 0, true, kOptEffort},
@@ -107,6 +109,11 @@ int Run(const std::vector<std::string>& args, Io& io,
       case kOptMessage:
         if (std::string error = TakeMessage(value, ctx.globals.message); !error.empty())
           return UsageError(io.err, error);
+        break;
+      case kOptLanguage:
+        if (LanguageOf(value) == nullptr)
+          return UsageError(io.err, "no language '" + value + "'; one of " + LanguageCodes());
+        ctx.globals.language = value;
         break;
       case kOptSize:
         if (std::string error = TakeSize(value, grid); !error.empty()) return UsageError(io.err, error);

@@ -369,6 +369,7 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   request.paper_given = ctx.paper_given;
   request.directions = ctx.globals.directions;
   request.message = ctx.globals.message;
+  request.language = LanguageOf(ctx.globals.language);
   request.grid.request = ctx.globals.layout;
   request.grid.size_given = ctx.globals.layout.size != GridRequest::Size::kGrown;
   for (const auto& [id, value] : parsed.options) {

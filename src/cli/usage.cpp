@@ -10,7 +10,7 @@ namespace gq::cli {
 const std::string& HelpText() {
   static const std::string text =
       "Usage: gridquill [--print-file FILE] [--paper a4|letter] [--seed N]\n"
-      "                 [--directions SET] [--message TEXT]\n"
+      "                 [--directions SET] [--message TEXT] [--language CODE]\n"
       "                 [--size COLSxROWS|auto] [--shape NAME|FILE] [--effort E]\n"
       "       gridquill make [-n NAME] [-o OUT]... [--seed N] [--paper a4|letter]\n"
       "                      [--directions SET] [--message TEXT] [--language CODE]\n"
@@ -50,6 +50,7 @@ const std::string& HelpText() {
       "  --message TEXT     hide TEXT in the next puzzle created: its letters and\n"
       "                     digits, upper-cased, fill the first free cells row by\n"
       "                     row; the answer key names it\n"
+      "  --language CODE    the language of every puzzle created, as for make\n"
       "  --size COLSxROWS   a grid of that size (1 to 26 columns, 1 to 99 rows) for\n"
       "                     every puzzle: every word is placed in it by a search,\n"
       "                     or the puzzle is refused naming the words that do not\n"

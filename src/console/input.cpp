@@ -28,6 +28,11 @@ bool IsFieldChar(const std::string& k) {
 }
 
 void LineEdit(Console& con, std::string& text, int max_len, int col, int row, std::string& end_key) {
+  LineEdit(con, text, max_len, col, row, end_key, FieldLetters{});
+}
+
+void LineEdit(Console& con, std::string& text, int max_len, int col, int row, std::string& end_key,
+              const FieldLetters& letters) {
   text.clear();
   int n = 0;
   std::string k;
@@ -43,6 +48,12 @@ void LineEdit(Console& con, std::string& text, int max_len, int col, int row, st
       ++n;
       con.MoveCursor(row, col + n);
       con.WriteText(k + std::string{cp437::kEndMark, ' '});
+    } else if (const std::string code = letters.code ? letters.code(k) : std::string(); code.size() == 1) {
+      text += code;
+      ++n;
+      con.MoveCursor(row, col + n);
+      con.WriteLetter(letters.letter(code[0]));
+      con.WriteText(std::string{cp437::kEndMark, ' '});
     }
   }
   end_key = k;

@@ -2,6 +2,7 @@
 // They know only the console: the caller hands in the menu and whether to colour.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -20,6 +21,16 @@ bool IsFieldChar(const std::string& key);
 
 // A bounded one-line field on row `row`, first character in column col + 1.
 void LineEdit(Console& con, std::string& text, int max_len, int col, int row, std::string& end_key);
+
+// Letters beyond A-Z for a field: the one-byte code a typed key stands for (empty for a
+// key that is no such letter), and the letter a code shows.
+struct FieldLetters {
+  std::function<std::string(const std::string& key)> code;
+  std::function<char32_t(char code)> letter;
+};
+// The same field, taking such letters too: `text` gets their codes.
+void LineEdit(Console& con, std::string& text, int max_len, int col, int row, std::string& end_key,
+              const FieldLetters& letters);
 
 // The selector: title at (row, col), `count` items below; returns the chosen key.
 // `colour` says whether colour changes are made (a colour monitor).

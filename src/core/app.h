@@ -46,6 +46,8 @@ struct App {
   // A hidden message for the next puzzle created (not for a remake, which keeps the
   // puzzle's own); taken when that puzzle is made.
   std::string NextMessage;
+  // The language of every puzzle created in this session ("": none named).
+  std::string SessionLanguage;
   // Letters given for the fill (empty: chosen from the language and the words).
   std::u32string FillLetters;
   // Words hidden without their accents (the fill then leaves the accented letters out).

@@ -2,6 +2,7 @@
 #include "core/coded_text.h"
 
 #include "console/console.h"
+#include "console/input.h"
 #include "core/languages.h"
 #include "core/state.h"
 #include "core/unicode.h"
@@ -17,6 +18,11 @@ std::string LetterKey(PuzzleState& st, const std::string& key) {
   char code = 0;
   if (!st.Letters.CodeFor(upper, code)) return {};
   return std::string(1, code);
+}
+
+FieldLetters PuzzleFieldLetters(PuzzleState& st) {
+  return {[&st](const std::string& key) { return LetterKey(st, key); },
+          [&st](char code) { return st.Letters.PointOf(code); }};
 }
 
 void WriteCoded(Console& con, const LetterCodes& codes, std::string_view coded) {

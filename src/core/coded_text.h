@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/input.h"
+
 namespace gq {
 
 class Console;
@@ -14,6 +16,9 @@ struct PuzzleState;
 // A typed key that is one letter beyond ASCII, upper-cased as the puzzle's language does,
 // as its letter code in st.Letters; empty for any other key, and when the codes run out.
 std::string LetterKey(PuzzleState& st, const std::string& key);
+
+// The field letters of LineEdit for the puzzle's names and words.
+FieldLetters PuzzleFieldLetters(PuzzleState& st);
 
 // Writes a text of the puzzle state (ASCII and letter codes) at the cursor.
 void WriteCoded(Console& con, const LetterCodes& codes, std::string_view coded);

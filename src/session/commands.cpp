@@ -35,9 +35,10 @@ void ConfirmCreateNew(App& app) {
   con.ClearScreen();
   st.WordCount = 0;
   st.PuzzlePresent = 0;
-  // A new puzzle is in no language until one is named; the letter codes stay, for the
-  // words an earlier puzzle leaves in the lists.
-  st.Language.clear();
+  // A new puzzle is in the session's language (none unless one was named), not in that
+  // of a puzzle loaded before; the letter codes stay, for the words an earlier puzzle
+  // leaves in the lists.
+  st.Language = app.SessionLanguage;
   ChangeNameCommand(app);
   if (st.LastKey == "/") return;
   con.ClearScreen();

@@ -4,6 +4,7 @@
 #include "console/input.h"
 #include "console/keys.h"
 #include "core/app.h"
+#include "core/coded_text.h"
 #include "core/menu.h"
 #include "core/no_puzzle_notice.h"
 #include "session/commands.h"
@@ -26,7 +27,7 @@ void EnterPuzzleName(App& app) {
     app.con.ClearScreen();
     app.con.MoveCursor(10, 1);
     app.con.WriteLine("TYPE PUZZLE NAME or </> TO CANCEL:");
-    LineEdit(app.con, new_name, kNameLength, 1, 12, st.LastKey);
+    LineEdit(app.con, new_name, kNameLength, 1, 12, st.LastKey, PuzzleFieldLetters(st));
     if (st.LastKey == "/") return;
     SetMenu(app, "IS THE ABOVE NAME CORRECT?", {"1 = YES", "0 = NO"});
     MenuSelect(app, st.PromptKey, 2, 30, 15);

@@ -4,6 +4,7 @@
 #include "console/screen_buffer.h"
 #include "core/app.h"
 #include "core/clean_word.h"
+#include "core/coded_text.h"
 #include "core/menu.h"
 #include "words/edit_letters.h"
 #include "words/editor_rows.h"
@@ -37,7 +38,7 @@ static void AddWord(App& app) {
     con.WriteText(std::string(ScreenBuffer::kCols, ' '));
     con.MoveCursor(23, 1);
     con.WriteLine("ENTER WORD OR </> TO EXIT:");
-    LineEdit(app.con, text, kMaxWordLength, 1, 24, end_key);
+    LineEdit(app.con, text, kMaxWordLength, 1, 24, end_key, PuzzleFieldLetters(app.st));
     if (end_key == "/") return;
     if (text.empty()) continue;
     if (GridForm(text).empty()) {

@@ -68,6 +68,16 @@ TEST(CliPuzzleOptions, TheFullScreenProgramGetsThem) {
   EXPECT_EQ(plain.full_screen.message, "");
 }
 
+TEST(CliPuzzleOptions, TheFullScreenProgramGetsItsLanguage) {
+  CliRun run;
+  ASSERT_EQ(run.Run({"--language", "tr"}, "", /*terminals=*/true), 0);
+  EXPECT_EQ(run.full_screen.language, "tr");
+  CliRun bad;
+  EXPECT_EQ(bad.Run({"--language", "tlh"}, "", /*terminals=*/true), 2);
+  EXPECT_FALSE(bad.full_screen_started);
+  EXPECT_NE(bad.err.str().find("no language 'tlh'; one of en fr de"), std::string::npos) << bad.err.str();
+}
+
 TEST(CliPuzzleOptions, LevelThreeIsNoOptionAndOtherSetsReachTheGenerator) {
   CliRun run;
   WriteBytes(run.dir.path() / "w.txt", kWords);

@@ -14,10 +14,13 @@ to_name_field
 send a
 wait_for 12 2 "A┤"
 send Up Down Left Right PPage NPage DC Home End IC F1 F2 F5 F12 C-Up S-Right M-x M-1 Escape Tab
-send -l 'é'
+# A symbol beyond ASCII is no letter; a letter beyond A-Z is one, upper-cased.
+send -l '€'
 send b BSpace c
 wait_for 12 2 "AC┤ "
 expect_at 12 1 " AC┤ "
+send -l 'é'
+wait_for 12 2 "ACÉ┤ "
 pass "only field characters reach the name field"
 
 send /

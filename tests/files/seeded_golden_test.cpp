@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "cli/avoid_file.h"
 #include "console/keys.h"
 #include "files/puz_limits.h"
 #include "files/puz_reader.h"
@@ -46,6 +47,16 @@ TEST(SeededPuzzleFile, MatchesItsGoldenFileByteForByte) {
   auto path = test::TestData("seeded_12_words.puz");
   if (std::getenv("GQ_UPDATE_GOLDEN") != nullptr) test::WriteBytes(path, bytes);
   EXPECT_TRUE(test::ReadBytes(path) == bytes) << "differs from " << path;
+}
+
+// The built-in words to avoid are on by default: this puzzle's fill spells none, so it
+// keeps its bytes with them.
+TEST(SeededPuzzleFile, TheBuiltInWordsToAvoidLeaveItAsItIs) {
+  TestApp t(20261222);
+  t.app.AvoidWords = cli::ReadAvoidList(test::ReadBytes(GQ_SOURCE_DIR "/data/avoid-en.txt")).words;
+  ASSERT_GT(t.app.AvoidWords.size(), 20u);
+  MakeSeededPuzzle(t);
+  EXPECT_TRUE(test::ReadBytes(test::TestData("seeded_12_words.puz")) == WritePuzzleFile(t.app.st));
 }
 
 TEST(SeededPuzzleFile, SavedThroughTheCommandAndLoadedBackItIsTheSamePuzzle) {
