@@ -6,6 +6,9 @@
 #include <clocale>
 #include <cstdint>
 #include <fstream>
+#include <sstream>
+
+#include "core/input_limit.h"
 
 namespace gq::cli {
 namespace {
@@ -29,9 +32,14 @@ std::optional<Paper> Named(const std::string& name) {
 // The paper /etc/papersize names: its first line that is neither blank nor a comment.
 std::optional<std::string> FilePaperName(const std::filesystem::path& file) {
   if (file.empty()) return std::nullopt;
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  for (std::string line; std::getline(in, line);) {
+  // No more of it is read than of any outside input: a paper name is a word.
+  std::string head(kMaxInputBytes, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  std::istringstream lines(head);
+  for (std::string line; std::getline(lines, line);) {
     line = Trimmed(line);
     if (line.empty() || line[0] == '#') continue;
     return line;
