@@ -84,9 +84,9 @@ expect 1 err "gridquill: standard input: no words in the list" empty.txt -- make
 expect 1 err "gridquill: too-many.txt:202: a 202nd word: a puzzle takes at most 201 words" -- make too-many.txt
 expect 1 err "gridquill: my_words.txt: the name 'MY_WORDS' holds '_': a name takes letters, digits, blanks and hyphens; give one with -n" -- make my_words.txt
 expect 1 err "gridquill: huge.txt: THE PROGRAM MAXIMUM OF 101 PUZZLE LINES HAS BEEN REACHED. (the grid would need 100 rows or more)" -- make huge.txt
-expect 1 err "gridquill: no-such-dir/x.puz: no such directory" -- make -o no-such-dir/x.puz farm.txt
-expect 1 err "gridquill: in-the-way.puz: it is a directory" -- make -o in-the-way.puz farm.txt
-expect 1 err "gridquill: cannot write in-the-way.pdf: it is a directory" -- make -o in-the-way.pdf farm.txt
+expect 1 err "gridquill: no-such-dir/x.puz: no such directory" -- make --seed 1 -o no-such-dir/x.puz farm.txt
+expect 1 err "gridquill: in-the-way.puz: it is a directory" -- make --seed 1 -o in-the-way.puz farm.txt
+expect 1 err "gridquill: cannot write in-the-way.pdf: it is a directory" -- make --seed 1 -o in-the-way.pdf farm.txt
 expect 1 err "gridquill: cannot write ./key-2.png: it is a directory" -- print --solution -o ./key.png farm.puz
 expect 1 err "gridquill: cannot write no-such-dir/x-1.svg: No such file or directory" -- print -o no-such-dir/x.svg farm.puz
 expect 1 err "gridquill: /dev/full: PRINTER OUT OF PAPER" -- print --print-file /dev/full farm.puz
