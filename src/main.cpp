@@ -63,6 +63,7 @@ int RunFullScreen(const gq::cli::FullScreenOptions& options) {
   app.SessionLanguage = options.language;
   app.Layout = options.layout;
   app.NextMessage = options.message;
+  app.Pick = options.pick;
   app.AvoidWords = options.avoid_words;
   int status = 0;
   std::string report;

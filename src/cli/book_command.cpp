@@ -393,6 +393,7 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   GridOptions grid;
   grid.request = ctx.globals.layout;
   grid.size_given = ctx.globals.layout.size != GridRequest::Size::kGrown;
+  request.pick = ctx.globals.pick;
   DrawnPageRequest style;
   for (const auto& [id, value] : parsed.options) {
     // The drawn pages' own options, taken as make takes them.

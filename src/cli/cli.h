@@ -59,6 +59,7 @@ struct FullScreenOptions {
   GridRequest layout;                      // the size and shape of every puzzle's grid
   std::vector<std::string> avoid_words{};  // the words the fill must never spell
   std::string language{};                  // the language of every puzzle created ("": none)
+  int pick = 0;                            // every puzzle created of this many of its words; 0: all
 };
 
 // Runs the command line `args` (without the program name) and returns the exit

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/grid_mask.h"
+#include "core/pick_words.h"
 
 namespace gq {
 struct App;
@@ -37,10 +38,5 @@ struct ShapeOutcome {
 // working directory when relative), and the size a shape takes when none was given (a text
 // mask its own, anything else the smallest that takes the words).
 ShapeOutcome SettleGrid(const Io& io, GridOptions& options);
-
-// Keeps `pick` words of the list (WordCount one above the number of words, as word entry
-// hands it over), drawn by the App's random source, in their order in the list; the last
-// `keep` words (the secret ones) are kept whatever the draws.
-void PickWords(App& app, int pick, int keep = 0);
 
 }  // namespace gq::cli

@@ -57,7 +57,7 @@ namespace {
 
 int Run(const std::vector<std::string>& args, Io& io,
         const std::function<int(const FullScreenOptions&)>& full_screen) {
-  static constexpr std::array<OptionDef, 11> kGlobal = {{
+  static constexpr std::array<OptionDef, 12> kGlobal = {{
       {"help", 'h', false, kOptHelp},
       {"version", 'V', false, kOptVersion},
       {"print-file", 0, true, kOptPrintFile},
@@ -69,6 +69,7 @@ int Run(const std::vector<std::string>& args, Io& io,
       {"size", 0, true, kOptSize},
       {"shape", 0, true, kOptShape},
       {"effort", 0, true, kOptEffort},
+      {"pick", 0, true, kOptPick},
   }};
   ParsedArguments parsed;
   if (std::string error = ParseArguments(args, kGlobal, /*stop_at_operand=*/true, parsed); !error.empty())
@@ -124,6 +125,10 @@ int Run(const std::vector<std::string>& args, Io& io,
         break;
       case kOptEffort:
         if (std::string error = TakeEffort(value, grid); !error.empty()) return UsageError(io.err, error);
+        break;
+      case kOptPick:
+        if (std::string error = TakePick(value, ctx.globals.pick); !error.empty())
+          return UsageError(io.err, error);
         break;
     }
   }

@@ -372,6 +372,7 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   request.language = LanguageOf(ctx.globals.language);
   request.grid.request = ctx.globals.layout;
   request.grid.size_given = ctx.globals.layout.size != GridRequest::Size::kGrown;
+  request.pick = ctx.globals.pick;
   for (const auto& [id, value] : parsed.options) {
     std::string page_error;
     if (TakePageOption(id, value, request.pages, page_error)) {

@@ -43,6 +43,9 @@ struct App {
   // The size and shape of the grids of the puzzles made in this session; grown to the list
   // unless a size or shape was asked for.
   GridRequest Layout;
+  // Every puzzle created in this session is made of this many of its words, drawn at
+  // random (0: all of them); a remake keeps the words the puzzle has.
+  int Pick = 0;
   // A hidden message for the next puzzle created (not for a remake, which keeps the
   // puzzle's own); taken when that puzzle is made.
   std::string NextMessage;

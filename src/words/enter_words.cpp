@@ -5,6 +5,7 @@
 #include "console/screen_buffer.h"
 #include "core/app.h"
 #include "core/menu.h"
+#include "core/pick_words.h"
 #include "core/word_rule.h"
 #include "generator/make_puzzle.h"
 #include "words/list_window.h"
@@ -151,6 +152,8 @@ void EnterWords(App& app) {
   // The title and the small letters belong to the puzzle that was loaded, not to this one.
   st.PuzzleTitle.clear();
   st.LowerCase = 0;
+  // A session asked for a few words of each list: those are the puzzle's, and its list.
+  if (app.Pick > 0) PickWords(app, app.Pick);
   MakePuzzle(app);
   if (st.PuzzleRefused == 0) app.NextMessage.clear();
 }

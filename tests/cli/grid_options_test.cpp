@@ -249,13 +249,22 @@ TEST(CliGridOptions, PickTakesThatManyDistinctWordsByTheSeedAndListsOnlyThose) {
 
 TEST(CliGridOptions, TheFullScreenProgramGetsTheSizeAndShape) {
   CliRun run;
-  ASSERT_EQ(run.Run({"--size", "12x14", "--shape", "star", "--effort", "2.5"}, "", /*terminals=*/true), 0);
+  ASSERT_EQ(run.Run({"--size", "12x14", "--shape", "star", "--effort", "2.5", "--pick", "4"}, "",
+                    /*terminals=*/true),
+            0);
   ASSERT_TRUE(run.full_screen_started);
+  EXPECT_EQ(run.full_screen.pick, 4);
   EXPECT_EQ(run.full_screen.layout.size, GridRequest::Size::kFixed);
   EXPECT_EQ(run.full_screen.layout.cols, 12);
   EXPECT_EQ(run.full_screen.layout.rows, 14);
   EXPECT_EQ(run.full_screen.layout.shape, "star");
   EXPECT_EQ(run.full_screen.layout.effort, 2.5);
+  CliRun bad;
+  EXPECT_EQ(bad.Run({"--pick", "202"}, "", /*terminals=*/true), 2);
+  EXPECT_FALSE(bad.full_screen_started);
+  EXPECT_EQ(bad.err.str(),
+            "gridquill: option '--pick' needs a number of words from 1 to 201, not '202'\n"
+            "Try 'gridquill --help'.\n");
 }
 
 }  // namespace

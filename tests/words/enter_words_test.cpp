@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "console/keys.h"
 #include "support/test_app.h"
 #include "words/read_word_entry.h"
@@ -126,6 +129,34 @@ TEST(EnterWords, EndingTheListHandsItToTheGeneratorWithOneAboveTheCount) {
   // The generator took the one off: two words, EEL dropped.
   EXPECT_EQ(t.st().WordCount, 2);
   EXPECT_EQ(t.st().GridWords[3], "");
+}
+
+// A session asked for a few words of each list makes the puzzle of that many of the typed
+// words, distinct and drawn by its seed; a shorter list keeps every word.
+TEST(EnterWords, ASessionsPickTakesThatManyOfTheTypedWords) {
+  const std::vector<std::string> typed = {"CAT", "DOG", "EEL", "OWL", "YAK", "GNU"};
+  const struct {
+    int pick;
+    int words;  // typed
+    int kept;
+  } cases[] = {{3, 6, 3}, {1, 6, 1}, {6, 6, 6}, {4, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "pick " << c.pick << " of " << c.words);
+    EntryScreen t;
+    t.app.Pick = c.pick;
+    for (int i = 0; i < c.words; ++i) t.keys.Type(typed[static_cast<size_t>(i)]).Press(key::Enter);
+    t.keys.Press("/");
+    t.Run();
+    ASSERT_EQ(t.st().PuzzlePresent, 1);
+    ASSERT_EQ(t.st().WordCount, c.kept);
+    std::set<std::string> kept;
+    for (int i = 1; i <= c.kept; ++i) {
+      const std::string& word = t.st().WordList[static_cast<size_t>(i)];
+      EXPECT_NE(std::find(typed.begin(), typed.begin() + c.words, word), typed.begin() + c.words) << word;
+      kept.insert(word);
+    }
+    EXPECT_EQ(kept.size(), static_cast<size_t>(c.kept));
+  }
 }
 
 // Display forms decide what is a duplicate; grid forms drop blanks and hyphens.
