@@ -17,6 +17,7 @@
 #include "cli/usage.h"
 #include "core/hidden_message.h"
 #include "core/languages.h"
+#include "core/unicode.h"
 #include "render/page_files.h"
 
 namespace gq::cli {
@@ -41,7 +42,8 @@ std::string TakeDirections(const std::string& value, DirectionSet& directions) {
 
 std::string TakeMessage(const std::string& value, std::string& message) {
   if (std::string problem = MessageProblem(value); !problem.empty()) return "option '--message': " + problem;
-  message = value;
+  // Kept composed, so a letter typed with combining accents is the letter the grid holds.
+  message = uni::Utf8(uni::Nfc(*uni::Decode(value)));
   return {};
 }
 
