@@ -10,6 +10,7 @@
 #include "cli/cli.h"
 #include "cli/cli_app.h"
 #include "cli/word_file.h"
+#include "core/input_limit.h"
 #include "core/state.h"
 #include "core/title_rule.h"
 #include "files/disk.h"
@@ -19,9 +20,6 @@
 namespace gq::cli {
 
 namespace {
-
-// Far above a book's worth of lists (1,000 puzzles of 201 long words); a larger file is no source.
-constexpr std::size_t kMaxSourceBytes = std::size_t{64} << 20;
 
 std::string_view Trimmed(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -73,8 +71,8 @@ class Reader {
     const std::string shown = from_stdin ? "standard input" : source;
     std::string bytes;
     if (from_stdin) {
-      if (!ReadStreamCapped(io_.in, kMaxSourceBytes, bytes))
-        return Problem(shown, 0, "too large for a list of puzzles (over 64 MiB)");
+      if (!ReadStreamCapped(io_.in, kMaxInputBytes, bytes))
+        return Problem(shown, 0, TooLargeFor("a list of puzzles"));
     } else if (!Read(source, bytes)) {
       return;
     }
@@ -122,9 +120,8 @@ class Reader {
     if (std::filesystem::is_directory(path, ec)) return Problem(source, 0, "is a directory"), false;
     const DiskStatus status =
         DiskOf(scratch_.app)
-            .Read(path.parent_path(), path.filename().string(), kMaxSourceBytes, bytes, IsStreamName(source));
-    if (status == DiskStatus::TooLarge)
-      return Problem(source, 0, "too large for a list of puzzles (over 64 MiB)"), false;
+            .Read(path.parent_path(), path.filename().string(), kMaxInputBytes, bytes, IsStreamName(source));
+    if (status == DiskStatus::TooLarge) return Problem(source, 0, TooLargeFor("a list of puzzles")), false;
     if (status != DiskStatus::Ok) return Problem(source, 0, ReadProblem(status)), false;
     return true;
   }

@@ -122,6 +122,10 @@ bool ReadStreamCapped(std::istream& in, std::size_t max_bytes, std::string& byte
   return false;
 }
 
+std::string TooLargeFor(const std::string& what) {
+  return "too large for " + what + " (over " + kMaxInputText + ")";
+}
+
 std::string LoadPuzzleFile(CliApp& cli, const std::filesystem::path& path, const std::string& shown) {
   std::string bytes;
   const DiskStatus status = DiskOf(cli.app).Read(path.parent_path(), path.filename().string(), kMaxInputBytes,
@@ -129,8 +133,7 @@ std::string LoadPuzzleFile(CliApp& cli, const std::filesystem::path& path, const
   if (status != DiskStatus::Ok && status != DiskStatus::TooLarge) return shown + ": " + ReadProblem(status);
   std::string problem = LoadPuzzleBytes(cli, bytes, shown);
   // Past the limit a file is read as far as it goes; when that is not far enough, the limit is why.
-  if (!problem.empty() && status == DiskStatus::TooLarge)
-    return shown + ": too large for a puzzle file (over " + kMaxInputText + ")";
+  if (!problem.empty() && status == DiskStatus::TooLarge) return shown + ": " + TooLargeFor("a puzzle file");
   return problem;
 }
 

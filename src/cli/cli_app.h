@@ -66,6 +66,10 @@ std::string ReadProblem(DiskStatus status);
 // Reads all of `in`, up to `max_bytes`; false (and `bytes` cut) when there is more.
 bool ReadStreamCapped(std::istream& in, std::size_t max_bytes, std::string& bytes);
 
+// What an outside input longer than kMaxInputBytes says after its name, for every
+// reader alike: "too large for " + what + " (over 1 MiB)".
+std::string TooLargeFor(const std::string& what);
+
 // Reads and checks a puzzle file into the App's state, as the load command does.
 // Returns the message for a missing, unreadable or damaged file, or empty.
 std::string LoadPuzzleFile(CliApp& cli, const std::filesystem::path& path, const std::string& shown);

@@ -9,6 +9,7 @@
 #include "cli/cli.h"
 #include "cli/cli_app.h"
 #include "core/app.h"
+#include "core/input_limit.h"
 #include "files/disk.h"
 #include "generator/shapes.h"
 #include "render/png_mask.h"
@@ -16,10 +17,6 @@
 namespace gq::cli {
 
 namespace {
-
-// A mask picture is refused from its header when too large, but the file itself has to be
-// read first: this is far above any picture of kMaxMaskPixels squared that is worth a grid.
-constexpr std::size_t kMaxShapeFileBytes = std::size_t{64} << 20;
 
 bool WholeNumber(std::string_view text, int& value) {
   const char* first = text.data();
@@ -96,12 +93,12 @@ ShapeOutcome SettleGrid(const Io& io, GridOptions& options) {
       std::string bytes;
       Disk disk;
       const DiskStatus status =
-          disk.Read(path.parent_path(), path.filename().string(), kMaxShapeFileBytes, bytes);
+          disk.Read(path.parent_path(), path.filename().string(), kMaxInputBytes, bytes);
       if (status == DiskStatus::NotFound)
         return {ShapeFault::kUsage, std::string("option '--shape' needs a shape (") + DrawnShapeNames() +
                                         ") or a mask file, and there is no file '" + options.shape + "'"};
       if (status == DiskStatus::TooLarge)
-        return {ShapeFault::kRefused, options.shape + ": too large for a shape (over 64 MiB)"};
+        return {ShapeFault::kRefused, options.shape + ": " + TooLargeFor("a shape")};
       if (status != DiskStatus::Ok) return {ShapeFault::kRefused, options.shape + ": " + ReadProblem(status)};
       std::string problem;
       std::optional<GridMask> mask;

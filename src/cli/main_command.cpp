@@ -2,8 +2,7 @@
 // or the full-screen program when there is none.
 #include <array>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <ostream>
 
 #include "cli/arguments.h"
@@ -16,8 +15,10 @@
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "core/hidden_message.h"
+#include "core/input_limit.h"
 #include "core/languages.h"
 #include "core/unicode.h"
+#include "files/disk.h"
 #include "render/page_files.h"
 
 namespace gq::cli {
@@ -146,13 +147,20 @@ int Run(const std::vector<std::string>& args, Io& io,
     // The page print file's paper, when none was given.
     if (!ctx.paper_given && PageFormatForPath(ctx.globals.print_file))
       ctx.globals.paper = EnvironmentPaper(io);
-    // The built-in words to avoid hold for the full-screen program's puzzles too.
+    // The built-in words to avoid hold for the full-screen program's puzzles too; one that
+    // cannot be read leaves the fill unchecked, as make does, but one past the limit of
+    // every outside input is refused as make refuses it.
     if (!io.data_dir.empty()) {
-      std::ifstream in(io.data_dir / kDefaultAvoidFile, std::ios::binary);
-      if (in) {
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ctx.globals.avoid_words = ReadAvoidList(bytes).words;
+      const std::filesystem::path built_in = io.data_dir / kDefaultAvoidFile;
+      std::string bytes;
+      Disk disk;
+      const DiskStatus status =
+          disk.Read(built_in.parent_path(), built_in.filename().string(), kMaxInputBytes, bytes);
+      if (status == DiskStatus::TooLarge) {
+        Say(io.err, built_in.string() + ": " + TooLargeFor("a list of words to avoid"));
+        return kExitRefused;
       }
+      if (status == DiskStatus::Ok) ctx.globals.avoid_words = ReadAvoidList(bytes).words;
     }
     return full_screen(ctx.globals);
   }

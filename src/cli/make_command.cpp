@@ -64,7 +64,7 @@ bool ReadAvoidLists(Io& io, const MakeRequest& request, std::vector<std::string>
     const DiskStatus status =
         disk.Read(path.parent_path(), path.filename().string(), kMaxInputBytes, bytes, IsStreamName(shown));
     if (status == DiskStatus::TooLarge) {
-      Say(io.err, shown + ": too large for a list of words to avoid (over " + kMaxInputText + ")");
+      Say(io.err, shown + ": " + TooLargeFor("a list of words to avoid"));
       return false;
     }
     if (status != DiskStatus::Ok) {
@@ -128,7 +128,7 @@ std::string NameProblem(const NameCheck& check) {
 // The words, from the file or standard input; false (reported) when they cannot be read.
 bool ReadSource(CommandContext& ctx, CliApp& cli, const std::string& source, std::string& bytes) {
   Io& io = ctx.io;
-  const std::string too_large = std::string(": too large for a word file (over ") + kMaxInputText + ")";
+  const std::string too_large = ": " + TooLargeFor("a word file");
   if (source == "-") {
     if (ReadStreamCapped(io.in, kMaxInputBytes, bytes)) return true;
     Say(io.err, "standard input" + too_large);

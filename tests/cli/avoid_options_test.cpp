@@ -48,7 +48,8 @@ TEST(CliAvoid, AListedWordOnTheListIsTakenAsAskedFor) {
   CliRun run;
   test::WriteBytes(run.dir.path() / "w.txt", "cat\ndog\nemu\nowl\n");
   test::WriteBytes(run.dir.path() / "mine.txt", "# mine\nDOG\n\n  hen  \r\n");
-  EXPECT_EQ(run.Run({"make", "--strict", "--avoid", "mine.txt", "-o", "w.puz", "w.txt"}), 0) << run.err.str();
+  EXPECT_EQ(run.Run({"make", "--seed", "2", "--strict", "--avoid", "mine.txt", "-o", "w.puz", "w.txt"}), 0)
+      << run.err.str();
   EXPECT_EQ(run.err.str(), "");
   EXPECT_TRUE(std::filesystem::exists(run.dir.path() / "w.puz"));
 }

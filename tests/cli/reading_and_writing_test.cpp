@@ -14,6 +14,7 @@
 #include "cli/cli_run.h"
 #include "cli/fd_output.h"
 #include "cli/show_text.h"
+#include "core/input_limit.h"
 #include "files/disk.h"
 #include "files/puz_writer.h"
 #include "files/puzzle_fixture.h"
@@ -96,6 +97,38 @@ TEST(CliInput, AListOfWordsToAvoidIsReadWithinTheLimitAndSaysWhyNot) {
   EXPECT_EQ(run.err.str(), "gridquill: huge.txt: too large for a list of words to avoid (over 1 MiB)\n");
   EXPECT_EQ(run.Run({"make", "--avoid", "lists", "words.txt"}), 1);
   EXPECT_EQ(run.err.str(), "gridquill: lists: is a directory\n");
+}
+
+// Every other reader of the user's files stops at the same limit, with the same words.
+TEST(CliInput, ShapesBookSourcesAndTheBuiltInAvoidListAreReadWithinTheLimit) {
+  CliRun run;
+  const std::filesystem::path dir = run.dir.path();
+  const std::string over(kMaxInputBytes + 1, '#');
+  test::WriteBytes(dir / "words.txt", "cat\ndog\n");
+  for (const char* name : {"big.txt", "big.png"}) test::WriteBytes(dir / name, over);
+  std::filesystem::create_directory(dir / "pages");
+  test::WriteBytes(dir / "pages" / "avoid-en.txt", over);
+  const std::string built_in = (dir / "pages" / "avoid-en.txt").string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+    bool from_pages;  // the data folder holds the oversized built-in list
+    std::string says;
+  } cases[] = {
+      {{"make", "--shape", "big.txt", "words.txt"}, "", false, "big.txt: too large for a shape"},
+      {{"make", "--shape", "big.png", "words.txt"}, "", false, "big.png: too large for a shape"},
+      {{"book", "-o", "b.pdf", "big.txt"}, "", false, "big.txt: too large for a list of puzzles"},
+      {{"book", "-o", "b.pdf", "-"}, over, false, "standard input: too large for a list of puzzles"},
+      {{"make", "words.txt"}, "", true, built_in + ": too large for a list of words to avoid"},
+      {{}, "", true, built_in + ": too large for a list of words to avoid"},
+  };
+  for (const Case& c : cases) {
+    run.data_dir = c.from_pages ? dir / "pages" : std::filesystem::path();
+    EXPECT_EQ(run.Run(c.args, c.input, c.args.empty()), 1) << c.says;
+    EXPECT_EQ(run.err.str(), "gridquill: " + c.says + " (over 1 MiB)\n");
+    EXPECT_FALSE(run.full_screen_started) << c.says;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "b.pdf"));
 }
 
 TEST(CliInput, AFileWithoutReadPermissionSaysSo) {

@@ -182,7 +182,8 @@ TEST(CliWorksheet, LargePrintPageText) {
   // never cut short.
   std::string long_sentence;
   for (int i = 0; i < 38; ++i) long_sentence += "word ";
-  EXPECT_EQ(run.Run({"make", "--large-print", "--instructions", long_sentence, "-o", "i.pdf", "fruit.txt"}),
+  EXPECT_EQ(run.Run({"make", "--seed", "5", "--large-print", "--instructions", long_sentence, "-o", "i.pdf",
+                     "fruit.txt"}),
             1);
   EXPECT_EQ(run.err.str(),
             "gridquill: i.pdf: the instructions take 4 lines at this size, and the header has room for 2\n");

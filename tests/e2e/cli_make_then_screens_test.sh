@@ -5,7 +5,8 @@
 
 cd "$GQ_DIR"
 printf 'lion\nzebra\n# big cats\ntiger\nsnow leopard\n' >words.txt
-"$GQ_BIN" make -o PUZZLE.puz -o job.prn <words.txt 2>make.err || fail "make failed: $(cat make.err)"
+# A seed, so that no grid of placed letters that spell a word to avoid can warn.
+"$GQ_BIN" make --seed 1 -o PUZZLE.puz -o job.prn <words.txt 2>make.err || fail "make failed: $(cat make.err)"
 [ -s make.err ] && fail "make was not quiet: $(cat make.err)"
 
 start_at_menu

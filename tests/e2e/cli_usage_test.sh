@@ -84,9 +84,9 @@ expect 1 err "gridquill: standard input: no words in the list" empty.txt -- make
 expect 1 err "gridquill: too-many.txt:202: a 202nd word: a puzzle takes at most 201 words" -- make too-many.txt
 expect 1 err "gridquill: my_words.txt: the name 'MY_WORDS' holds '_': a name takes letters, digits, blanks and hyphens; give one with -n" -- make my_words.txt
 expect 1 err "gridquill: huge.txt: THE PROGRAM MAXIMUM OF 101 PUZZLE LINES HAS BEEN REACHED. (the grid would need 100 rows or more)" -- make huge.txt
-expect 1 err "gridquill: no-such-dir/x.puz: no such directory" -- make -o no-such-dir/x.puz farm.txt
-expect 1 err "gridquill: in-the-way.puz: it is a directory" -- make -o in-the-way.puz farm.txt
-expect 1 err "gridquill: cannot write in-the-way.pdf: it is a directory" -- make -o in-the-way.pdf farm.txt
+expect 1 err "gridquill: no-such-dir/x.puz: no such directory" -- make --seed 1 -o no-such-dir/x.puz farm.txt
+expect 1 err "gridquill: in-the-way.puz: it is a directory" -- make --seed 1 -o in-the-way.puz farm.txt
+expect 1 err "gridquill: cannot write in-the-way.pdf: it is a directory" -- make --seed 1 -o in-the-way.pdf farm.txt
 expect 1 err "gridquill: cannot write ./key-2.png: it is a directory" -- print --solution -o ./key.png farm.puz
 expect 1 err "gridquill: cannot write no-such-dir/x-1.svg: No such file or directory" -- print -o no-such-dir/x.svg farm.puz
 expect 1 err "gridquill: /dev/full: PRINTER OUT OF PAPER" -- print --print-file /dev/full farm.puz
@@ -96,7 +96,7 @@ expect 1 err "gridquill: no-such-dir/x.prn: PRINTER UNAVAILABLE" -- print --prin
 [ "$(listing)" = "$before" ] || fail "a refused command changed the directory: $(diff <(echo "$before") <(listing) | tr '\n' ' ')"
 
 # One output that cannot be written stops none of the others, and fails the run.
-"$GQ_BIN" make -o in-the-way.pdf -o kept.puz -o kept.pdf farm.txt 2>err.log && fail "make with a directory in the way succeeded"
+"$GQ_BIN" make --seed 1 -o in-the-way.pdf -o kept.puz -o kept.pdf farm.txt 2>err.log && fail "make with a directory in the way succeeded"
 [ -s kept.puz ] && [ -s kept.pdf ] || fail "the outputs after a failed one were not written"
 [ "$(cat err.log)" = "gridquill: cannot write in-the-way.pdf: it is a directory" ] || fail "failed output: $(cat err.log)"
 
@@ -105,11 +105,12 @@ expect 1 err "gridquill: no-such-dir/x.prn: PRINTER UNAVAILABLE" -- print --prin
 [ "$(wc -l <err.log)" = 21 ] || fail "$(wc -l <err.log) lines reported for 25 bad lines"
 [ "$(tail -n 1 err.log)" = "gridquill: many-bad.txt: 5 more bad lines not shown" ] || fail "last line: $(tail -n 1 err.log)"
 
-# Success is quiet; -v says one line; standard input makes PUZZLE.puz.
-"$GQ_BIN" make <farm.txt 2>err.log
+# Success is quiet; -v says one line; standard input makes PUZZLE.puz. Seeded, so that
+# no grid whose placed letters spell a word to avoid can add a warning.
+"$GQ_BIN" make --seed 4 <farm.txt 2>err.log
 [ -s err.log ] && fail "make said something on success: $(cat err.log)"
 [ "$(head -n 1 PUZZLE.puz)" = $'PUZZLE\r' ] || fail "standard input did not make PUZZLE.puz"
-"$GQ_BIN" make -v -n "farm animals" farm.txt 2>err.log
+"$GQ_BIN" make --seed 4 -v -n "farm animals" farm.txt 2>err.log
 [ "$(wc -l <err.log)" = 1 ] || fail "-v gave $(wc -l <err.log) lines"
 grep -q '^gridquill: made FARM ANIMALS: 3 words in ' err.log || fail "-v line: $(cat err.log)"
 [ -f FARMANIM.puz ] || fail "no FARMANIM.puz (the name's first 8 letters) for -n 'farm animals'"
