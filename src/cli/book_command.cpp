@@ -18,8 +18,10 @@
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "cli/word_file.h"
+#include "core/input_limit.h"
 #include "core/state.h"
 #include "core/title_rule.h"
+#include "files/disk.h"
 #include "files/puz_writer.h"
 #include "generator/make_puzzle.h"
 #include "render/book_layout.h"
@@ -167,6 +169,65 @@ std::string PlanBook(const BookRequest& request, const std::vector<BookEntry>& e
   }
 }
 
+// The secret words every list's puzzle hides too: the file's lines, and how many words.
+struct SecretList {
+  std::string bytes;
+  int count = 0;
+};
+
+// Reads the secret words' file and checks it as a list of its own; false when refused.
+bool ReadSecretFile(Io& io, const std::string& name, const LetterRule& rule, SecretList& secret) {
+  std::string& bytes = secret.bytes;
+  const std::filesystem::path path = Resolve(io, name);
+  Disk disk;
+  const DiskStatus status = disk.Read(path.parent_path(), path.filename().string(), kMaxInputBytes, bytes);
+  if (status == DiskStatus::TooLarge) {
+    Say(io.err, name + ": too large for a word file (over " + kMaxInputText + ")");
+    return false;
+  }
+  if (status != DiskStatus::Ok) {
+    Say(io.err, name + ": " + ReadProblem(status));
+    return false;
+  }
+  auto scratch = MakeCliApp(0, io.work_dir);
+  std::vector<std::string> problems;
+  for (const LineProblem& p : ReadWordFile(bytes, scratch->app.st, rule))
+    problems.push_back(p.line > 0 ? name + ":" + std::to_string(p.line) + ": " + p.reason
+                                  : name + ": " + p.reason);
+  if (Report(io, problems, "problems")) return false;
+  secret.count = scratch->app.st.WordCount - 1;
+  return true;
+}
+
+// Reads one list with the secret words after it, so that both get one reading of their
+// letters, then keeps `pick` of the list's words; a reason when the list cannot take them.
+std::string ReadList(CliApp& cli, const BookEntry& entry, const BookRequest& request, const LetterRule& rule,
+                     const SecretList& secret) {
+  PuzzleState& st = cli.app.st;
+  std::string bytes = entry.bytes;
+  const int lines = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')) +
+                    (bytes.empty() || bytes.back() == '\n' ? 0 : 1);
+  if (secret.count > 0 && !bytes.empty() && bytes.back() != '\n') bytes += '\n';
+  const std::vector<LineProblem> problems = ReadWordFile(bytes + secret.bytes, st, rule);
+  // The list itself was checked with the sources: a problem here lies with a secret word.
+  if (!problems.empty()) {
+    const LineProblem& p = problems.front();
+    return p.line > lines ? request.secret + ":" + std::to_string(p.line - lines) + ": " + p.reason
+                          : request.secret + ": " + p.reason;
+  }
+  const int secrets = secret.count;
+  for (int i = st.WordCount - secrets; i < st.WordCount; ++i)
+    st.SecretWords.push_back(st.WordList[static_cast<std::size_t>(i)]);
+  if (request.pick > 0) {
+    const int words = st.WordCount - 1 - secrets;
+    if (request.pick > words)
+      return "--pick " + std::to_string(request.pick) + " asks for more words than the list's " +
+             std::to_string(words);
+    PickWords(cli.app, request.pick, secrets);
+  }
+  return {};
+}
+
 }  // namespace
 
 int MakeBook(Io& io, const BookRequest& request) {
@@ -186,6 +247,8 @@ int MakeBook(Io& io, const BookRequest& request) {
   BookSources sources = ReadBookSources(request.sources, io, *scratch, rule);
   scratch.reset();
   if (Report(io, sources.problems, "problems")) return kExitRefused;
+  SecretList secret;
+  if (!request.secret.empty() && !ReadSecretFile(io, request.secret, rule, secret)) return kExitRefused;
   std::vector<BookEntry>& entries = sources.entries;
   if (entries.empty()) {
     Say(io.err, "book: the sources hold no puzzle");
@@ -203,7 +266,10 @@ int MakeBook(Io& io, const BookRequest& request) {
     auto cli = MakeCliApp(PuzzleSeed(book_seed, static_cast<int>(i + 1)), io.work_dir);
     PuzzleState& st = cli->app.st;
     if (request.language != nullptr) st.Language = std::string(request.language->code);
-    ReadWordFile(entry.bytes, st, rule);
+    if (std::string problem = ReadList(*cli, entry, request, rule, secret); !problem.empty()) {
+      refusals.push_back(Describe(i, entry) + ": " + problem);
+      continue;
+    }
     st.PuzzleName = "PUZZLE";  // the book titles its pages; the name is never shown
     cli->app.Directions = request.directions;
     cli->app.Layout = request.layout;
@@ -297,8 +363,10 @@ bool EndsWithPdf(const std::string& name) {
 }  // namespace
 
 int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 16> kOptions = {{
+  static constexpr std::array<OptionDef, 18> kOptions = {{
       {"size", 0, true, kOptSize},
+      {"pick", 0, true, kOptPick},
+      {"secret", 0, true, kOptSecret},
       {"shape", 0, true, kOptShape},
       {"effort", 0, true, kOptEffort},
       {"language", 0, true, kOptLanguage},
@@ -369,6 +437,16 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       case kOptEffort:
         if (std::string error = TakeEffort(value, grid); !error.empty())
           return UsageError(io.err, "book: " + error);
+        break;
+      case kOptPick:
+        if (std::string error = TakePick(value, request.pick); !error.empty())
+          return UsageError(io.err, "book: " + error);
+        break;
+      case kOptSecret:
+        // Standard input may hold the lists; the secret words come from a file of their own.
+        if (value.empty() || value == "-")
+          return UsageError(io.err, "book: option '--secret' needs a word file");
+        request.secret = value;
         break;
       case kOptLanguage:
         request.language = LanguageOf(value);

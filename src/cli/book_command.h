@@ -26,6 +26,8 @@ struct BookRequest {
   DirectionSet directions;
   GridRequest layout;                  // the size and shape of the grids made from lists
   const Language* language = nullptr;  // the lists' language: case rule and fill letters
+  int pick = 0;                        // each list's puzzle of this many of its words; 0: all
+  std::string secret;                  // a word file whose words every list's puzzle hides too
   bool verbose = false;
   std::vector<std::string> sources;
   // A book of more pages is refused. The benchmarks lift it to time books of every size.

@@ -415,6 +415,32 @@ TEST_F(BookTest, BadInputIsNamedAndNothingIsWritten) {
        {"--title", "a\tb", "lists.txt"},
        2,
        {"option '--title': it holds a control character"}},
+      {"no words picked", {}, {"--pick", "0", "lists.txt"}, 2, {"option '--pick' needs a number of words"}},
+      {"more words picked than a list holds",
+       {},
+       {"--pick", "5", "lists.txt"},
+       1,
+       {"gridquill: puzzle 3 (Fruit, lists.txt): --pick 5 asks for more words than the list's 3\n"}},
+      {"secret words from standard input",
+       {},
+       {"--secret", "-", "lists.txt"},
+       2,
+       {"'--secret' needs a word file"}},
+      {"a missing secret words' file",
+       {},
+       {"--secret", "nosuch.txt", "lists.txt"},
+       1,
+       {"nosuch.txt: no such file"}},
+      {"a bad secret word, by its own line",
+       {{"sec.txt", "quill\nbad!\n"}},
+       {"--secret", "sec.txt", "lists.txt"},
+       1,
+       {"gridquill: sec.txt:2: '!' is not taken"}},
+      {"a secret word one list holds too",
+       {{"sec.txt", "quill\nash\n"}},
+       {"--secret", "sec.txt", "lists.txt"},
+       1,
+       {"gridquill: puzzle 2 (Trees, lists.txt): sec.txt:2: ASH is already on line"}},
       {"829 pages and more",
        {{"huge.txt", GeneratedSections(700)}},
        {"huge.txt"},
@@ -612,6 +638,40 @@ TEST_F(BookTest, KeysOfLettersAlone) {
   EXPECT_EQ(run.Run({"book", "--key-style", "rings", "lists.txt"}), 2);
   EXPECT_NE(run.err.str().find("option '--key-style' needs outline or letters, not 'rings'"),
             std::string::npos);
+}
+
+// --pick and --secret for every list: each puzzle lists N of its own words and counts the
+// secret ones, whose key names them; a puzzle file stays as it was made.
+TEST_F(BookTest, EachListPicksItsWordsAndHidesTheSecretOnes) {
+  if (!test::HasPoppler()) GTEST_SKIP() << "poppler-utils missing";
+  test::WriteBytes(run.dir.path() / "sec.txt", "quill\nmaple\n");
+  ASSERT_EQ(run.Run({"book", "--pick", "3", "--secret", "sec.txt", "--keys-per-page", "1", "--seed", "7",
+                     "-o", "pick.pdf", "birds.txt", "farm.puz", "lists.txt"}),
+            0)
+      << run.err.str();
+  const std::vector<std::string> pages = test::PdfPageTexts(Path("pick.pdf"));
+  ASSERT_EQ(pages.size(), 12u);  // contents, blank, five puzzles, five keys
+  auto listed = [&](size_t page, const std::vector<std::string>& words) {
+    int n = 0;
+    for (const std::string& word : words)
+      n += std::regex_search(pages[page], std::regex("\\b" + word + "\\b"));
+    return n;
+  };
+  const std::vector<std::string> birds = {"EAGLE",  "HAWK", "FALCON",  "KITE",
+                                          "OSPREY", "OWL",  "BUZZARD", "HARRIER"};
+  const std::vector<std::string> trees = {"OAK", "ASH", "ELM", "YEW", "BIRCH"};
+  EXPECT_EQ(listed(2, birds), 3) << pages[2];
+  EXPECT_EQ(listed(5, trees), 3) << pages[5];
+  for (size_t page : {2, 4, 5, 6}) {
+    EXPECT_NE(pages[page].find("and 2 secret words"), std::string::npos) << pages[page];
+    EXPECT_EQ(listed(page, {"QUILL", "MAPLE"}), 0) << pages[page];
+  }
+  EXPECT_EQ(listed(3, {"CAT", "DOG", "HEN", "OWL", "EMU", "GOAT"}), 6) << pages[3];
+  EXPECT_EQ(pages[3].find("secret"), std::string::npos) << pages[3];
+  int keys_naming_them = 0;
+  for (const std::string& page : pages)
+    keys_naming_them += page.find("Secret words: QUILL, MAPLE") != std::string::npos;
+  EXPECT_EQ(keys_naming_them, 4);
 }
 
 // A puzzle file's hidden message is named under its key, however many keys share the page.
