@@ -149,6 +149,15 @@ TEST(HiddenMessage, TheSessionsMessageGoesToTheNextPuzzleCreatedOnly) {
   EXPECT_TRUE(t.keys.Finished());
 }
 
+TEST(HiddenMessage, TheSessionsMessageMayHoldOtherLetters) {
+  test::TestApp t(kSeed);
+  t.app.NextMessage = "Joyeux Noël";
+  CreateOnScreens(t);
+  ASSERT_EQ(t.app.st.PuzzlePresent, 1);
+  EXPECT_EQ(t.app.st.HiddenMessage, "Joyeux Noël");
+  EXPECT_EQ(t.app.st.Letters.Points(FreeCellLetters(t.app.st)).substr(0, 10), U"JOYEUXNOËL");
+}
+
 TEST(HiddenMessage, ARemakeKeepsThePuzzlesMessage) {
   test::TestApp t(kSeed);
   t.app.NextMessage = "keep me";
