@@ -17,6 +17,7 @@
 #include "core/hidden_message.h"
 #include "core/input_limit.h"
 #include "core/languages.h"
+#include "core/unicode.h"
 #include "files/disk.h"
 #include "render/page_files.h"
 
@@ -42,7 +43,8 @@ std::string TakeDirections(const std::string& value, DirectionSet& directions) {
 
 std::string TakeMessage(const std::string& value, std::string& message) {
   if (std::string problem = MessageProblem(value); !problem.empty()) return "option '--message': " + problem;
-  message = value;
+  // Kept composed, so a letter typed with combining accents is the letter the grid holds.
+  message = uni::Utf8(uni::Nfc(*uni::Decode(value)));
   return {};
 }
 

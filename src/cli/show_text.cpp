@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/hidden_message.h"
+#include "core/languages.h"
 #include "core/state.h"
+#include "core/unicode.h"
 #include "lines/struck_line.h"
 #include "render/placed_words.h"
 
@@ -15,6 +17,14 @@ namespace gq::cli {
 namespace {
 
 constexpr int kCellLetterColumns = 25;  // the cells a puzzle file keeps one by one
+
+// The small letter of a grid letter, by Unicode's simple lower case, as a letter code; the
+// capital when it has none or the codes have run out.
+char SmallCode(LetterCodes& codes, char code, bool turkic) {
+  const char32_t small = uni::Lower(codes.PointOf(code), turkic);
+  char out = code;
+  return codes.CodeFor(small, out) ? out : code;
+}
 
 void TrimRight(std::string& line) {
   while (!line.empty() && line.back() == ' ') line.pop_back();
@@ -89,10 +99,12 @@ std::string ShowText(const PuzzleState& st, bool solution, int width, const High
   const int rows = std::clamp(st.GridRows, 0, kMaxRow - 1);
   // The hidden message's cells, found as the generator chose them: the first free ones.
   std::vector<bool> message(static_cast<std::size_t>((cols + 1) * (rows + 1)), false);
+  LetterCodes codes = st.Letters;  // and the small letters of the message's cells
+  const bool turkic = TurkicLanguage(st.Language);
   if (solution && !st.HiddenMessage.empty()) {
-    const auto cells = MessageCells(
-        cols, rows, MessageLetters(st.HiddenMessage).size(),
-        [&st](int col, int row) { return PlacedLetter(st, col, row).empty() && !st.Hole(col, row); });
+    const auto cells = MessageCells(cols, rows, MessageLength(st.HiddenMessage), [&st](int col, int row) {
+      return PlacedLetter(st, col, row).empty() && !st.Hole(col, row);
+    });
     for (const GridCell& cell : cells)
       message[static_cast<std::size_t>(cell.row * (cols + 1) + cell.col)] = true;
   }
@@ -108,7 +120,7 @@ std::string ShowText(const PuzzleState& st, bool solution, int width, const High
       if (!solution)
         line += shown;
       else if (message[static_cast<std::size_t>(r * (cols + 1) + c)])
-        line += shown >= 'A' && shown <= 'Z' ? static_cast<char>(shown - 'A' + 'a') : shown;
+        line += SmallCode(codes, shown, turkic);
       else if (placed.empty() && st.Hole(c, r))
         line += ' ';  // a hole of the shape
       else if (placed.empty())
@@ -138,7 +150,7 @@ std::string ShowText(const PuzzleState& st, bool solution, int width, const High
   }
   // Laid out in letter codes, one column each; every letter a puzzle takes is one column
   // wide on a terminal too, so the columns stay aligned in UTF-8.
-  return st.Letters.Decode(text);
+  return codes.Decode(text);
 }
 
 std::string OnlyOwnControls(const std::string& text, const Highlight& highlight) {

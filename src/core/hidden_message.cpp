@@ -1,36 +1,73 @@
 // The rules of a hidden message: which characters count, and which cells they take.
 #include "core/hidden_message.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "core/languages.h"
 #include "core/state.h"
+#include "core/unicode.h"
+#include "core/word_rule.h"
 
 namespace gq {
 
 namespace {
 
-bool IsLetterOrDigit(char c) {
+bool IsAsciiLetterOrDigit(char32_t c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+std::u32string NfcPoints(std::string_view text) {
+  std::optional<std::u32string> points = uni::Decode(text);
+  if (!points) return {};
+  return uni::Nfc(*points);
 }
 
 }  // namespace
 
-std::string MessageLetters(std::string_view text) {
-  std::string letters;
-  for (char c : text) {
-    if (!IsLetterOrDigit(c)) continue;
-    letters += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+std::u32string MessagePoints(std::string_view text, const LetterRule& rule) {
+  std::u32string letters;
+  for (const char32_t cp : NfcPoints(text)) {
+    if (cp < 0x80 ? !IsAsciiLetterOrDigit(cp) : uni::KindOf(cp) != uni::Kind::kLetter) continue;
+    const char32_t upper = uni::Upper(cp, rule.turkic);
+    const bool kept = std::find(rule.keep.begin(), rule.keep.end(), upper) != rule.keep.end();
+    letters.push_back(rule.fold_accents && !kept ? uni::WithoutAccents(upper) : upper);
   }
   return letters;
 }
 
+std::string MessageLetters(std::string_view text, LetterCodes& codes, const LetterRule& rule) {
+  std::string letters;
+  if (!codes.Encode(MessagePoints(text, rule), letters)) return {};
+  return letters;
+}
+
+std::size_t MessageLength(std::string_view text) { return MessagePoints(text).size(); }
+
+LetterRule MessageRule(const PuzzleState& st, bool fold_accents) {
+  return RuleFor(LanguageOf(st.Language), fold_accents);
+}
+
 std::string MessageProblem(std::string_view text) {
-  if (text.size() > kMaxMessageLength)
-    return "the message is " + std::to_string(text.size()) + " characters long; it takes at most " +
+  const std::optional<std::u32string> decoded = uni::Decode(text);
+  if (!decoded) return "the message is not UTF-8 text";
+  const std::u32string points = uni::Nfc(*decoded);
+  if (points.size() > kMaxMessageLength)
+    return "the message is " + std::to_string(points.size()) + " characters long; it takes at most " +
            std::to_string(kMaxMessageLength);
-  for (char c : text) {
+  for (const char32_t cp : points) {
     // Anything else would reach a printer or a page raw, and has no place in the grid.
-    if (c < ' ' || c > '~') return "the message takes letters, digits, blanks and punctuation (plain ASCII)";
+    if (cp < 0x80) {
+      if (cp < ' ' || cp > '~') return "the message takes letters, digits, blanks and punctuation";
+      continue;
+    }
+    // Punctuation of any language is dropped from the grid as plain punctuation is; a
+    // letter that cannot stand one to a cell is refused as a word's would be.
+    const uni::Kind kind = uni::KindOf(cp);
+    if (kind == uni::Kind::kLetter || kind == uni::Kind::kNotALetter || kind == uni::Kind::kJoiner) continue;
+    return CharacterProblem(cp, kind);
   }
-  if (MessageLetters(text).empty()) return "the message has no letters or digits";
+  if (MessagePoints(text).empty()) return "the message has no letters or digits";
   return {};
 }
 
@@ -45,11 +82,10 @@ std::vector<GridCell> MessageCells(int cols, int rows, std::size_t count,
 
 std::vector<GridCell> PuzzleMessageCells(const PuzzleState& st) {
   if (st.HiddenMessage.empty()) return {};
-  return MessageCells(
-      st.GridCols, st.GridRows, MessageLetters(st.HiddenMessage).size(), [&st](int col, int row) {
-        return st.CellLetter[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].empty() &&
-               !st.Hole(col, row);
-      });
+  return MessageCells(st.GridCols, st.GridRows, MessageLength(st.HiddenMessage), [&st](int col, int row) {
+    return st.CellLetter[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].empty() &&
+           !st.Hole(col, row);
+  });
 }
 
 }  // namespace gq

@@ -51,6 +51,11 @@ std::string LanguageCodes() {
   return codes;
 }
 
+bool TurkicLanguage(std::string_view code) {
+  const Language* language = LanguageOf(code);
+  return language != nullptr && language->turkic;
+}
+
 LetterRule RuleFor(const Language* language, bool fold_accents) {
   LetterRule rule;
   rule.fold_accents = fold_accents;

@@ -23,6 +23,8 @@ struct Language {
 const std::vector<Language>& Languages();
 // The language of `code`, or null.
 const Language* LanguageOf(std::string_view code);
+// True when the language of `code` writes the dotted and the dotless i apart.
+bool TurkicLanguage(std::string_view code);
 // "en fr de ...".
 std::string LanguageCodes();
 

@@ -114,6 +114,14 @@ char32_t Upper(char32_t cp, bool turkic) {
   return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(cp)));
 }
 
+char32_t Lower(char32_t cp, bool turkic) {
+  if (cp < 0x80) {
+    if (turkic && cp == 'I') return U'\u0131';
+    return cp >= 'A' && cp <= 'Z' ? cp - 'A' + 'a' : cp;
+  }
+  return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(cp)));
+}
+
 char32_t WithoutAccents(char32_t cp) {
   if (cp < 0x80) return cp;
   // Letters with a stroke or bar through them are letters of their own to Unicode, with

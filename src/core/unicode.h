@@ -38,6 +38,10 @@ Kind KindOf(char32_t cp);
 // `turkic` is set.
 char32_t Upper(char32_t cp, bool turkic);
 
+// The simple (one to one) lower-case mapping, with the Turkish and Azeri dotless i when
+// `turkic` is set.
+char32_t Lower(char32_t cp, bool turkic = false);
+
 // The letter without its diacritics, when canonical decomposition gives a base letter and
 // combining marks, or for the letters with a stroke that have no decomposition; else the
 // letter itself.

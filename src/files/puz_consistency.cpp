@@ -161,19 +161,29 @@ Contradiction CheckMarks(const PuzzleState& st, const Letters& grid) {
 Contradiction CheckMessage(const PuzzleState& st, const Letters& grid) {
   if (st.HiddenMessage.empty()) return {};
   const int line = PuzzleFileLines(st.GridRows) + 1;
-  const std::string letters = MessageLetters(st.HiddenMessage);
-  const std::vector<GridCell> cells =
-      MessageCells(st.GridCols, st.GridRows, letters.size(),
-                   [&](int col, int row) { return grid.At(col, row).empty() && !st.Hole(col, row); });
-  if (cells.size() < letters.size())
-    return {line, "the message has " + Count(static_cast<int>(letters.size()), "letter") +
-                      " but the grid leaves " + Count(static_cast<int>(cells.size()), "cell") + " free"};
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const std::vector<std::string> row = Characters(st.PuzzleLines[static_cast<std::size_t>(cells[i].row)]);
-    const auto at = static_cast<std::size_t>(3 * (cells[i].col - 1));
-    if (at >= row.size() || row[at] != std::string(1, letters[i]))
-      return {line, "the message does not match the free cells of the grid"};
-  }
+  // The file does not say whether the grid was written without accents: the message's
+  // letters may stand either way.
+  LetterCodes codes = st.Letters;
+  const std::string letters = MessageLetters(st.HiddenMessage, codes, MessageRule(st, false));
+  const std::string folded = MessageLetters(st.HiddenMessage, codes, MessageRule(st, true));
+  const std::size_t count = MessageLength(st.HiddenMessage);
+  const std::vector<GridCell> cells = MessageCells(st.GridCols, st.GridRows, count, [&](int col, int row) {
+    return grid.At(col, row).empty() && !st.Hole(col, row);
+  });
+  if (cells.size() < count)
+    return {line, "the message has " + Count(static_cast<int>(count), "letter") + " but the grid leaves " +
+                      Count(static_cast<int>(cells.size()), "cell") + " free"};
+  const auto stands = [&](const std::string& expected) {
+    if (expected.size() != cells.size()) return false;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const std::vector<std::string> row = Characters(st.PuzzleLines[static_cast<std::size_t>(cells[i].row)]);
+      const auto at = static_cast<std::size_t>(3 * (cells[i].col - 1));
+      if (at >= row.size() || row[at] != std::string(1, expected[i])) return false;
+    }
+    return true;
+  };
+  if (!stands(letters) && !stands(folded))
+    return {line, "the message does not match the free cells of the grid"};
   return {};
 }
 

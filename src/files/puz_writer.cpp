@@ -27,7 +27,7 @@ void CodedLine(std::string& out, const LetterCodes& codes, const std::string& te
 }
 
 bool UsesCodedLetters(const PuzzleState& st) {
-  if (HasCodedLetter(st.PuzzleName)) return true;
+  if (HasCodedLetter(st.PuzzleName) || HasCodedLetter(st.HiddenMessage)) return true;
   for (int i = 1; i <= kMaxWords; ++i)
     if (HasCodedLetter(st.GridWords[i]) || HasCodedLetter(st.WordList[i])) return true;
   for (int r = 1; r <= st.GridRows + 1; ++r) {

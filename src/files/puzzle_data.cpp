@@ -112,7 +112,9 @@ std::vector<std::string> GridRows(const PuzzleState& st) {
 std::string PuzzleJson(const PuzzleState& st, std::optional<std::uint32_t> seed) {
   std::string out = "{\n";
   out += "  \"name\": " + Quoted(st.Letters.Decode(st.PuzzleName)) + ",\n";
-  out += "  \"title\": " + Quoted(st.PuzzleTitle.empty() ? st.Letters.Decode(st.PuzzleName) : st.PuzzleTitle) + ",\n";
+  out +=
+      "  \"title\": " + Quoted(st.PuzzleTitle.empty() ? st.Letters.Decode(st.PuzzleName) : st.PuzzleTitle) +
+      ",\n";
   out += "  \"columns\": " + std::to_string(st.GridCols) + ",\n";
   out += "  \"rows\": " + std::to_string(st.GridRows) + ",\n";
   out += "  \"grid\": [";
@@ -132,9 +134,16 @@ std::string PuzzleJson(const PuzzleState& st, std::optional<std::uint32_t> seed)
   }
   out += "\n  ]";
   if (!st.HiddenMessage.empty()) {
-    out += ",\n  \"message\": {\"text\": " + Quoted(st.HiddenMessage) +
-           ", \"letters\": " + Quoted(MessageLetters(st.HiddenMessage)) + ", \"cells\": [";
+    // The letters as the grid holds them (without accents when it was written so).
     const std::vector<GridCell> cells = PuzzleMessageCells(st);
+    std::string letters;
+    for (const GridCell& cell : cells) {
+      const std::string& line = st.PuzzleLines[static_cast<std::size_t>(cell.row)];
+      const auto at = static_cast<std::size_t>(3 * (cell.col - 1));
+      if (at < line.size()) letters += line[at];
+    }
+    out += ",\n  \"message\": {\"text\": " + Quoted(st.HiddenMessage) +
+           ", \"letters\": " + Quoted(st.Letters.Decode(letters)) + ", \"cells\": [";
     for (size_t i = 0; i < cells.size(); ++i) out += (i == 0 ? "" : ", ") + Cell(cells[i].row, cells[i].col);
     out += "]}";
   }

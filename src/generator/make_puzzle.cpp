@@ -196,7 +196,7 @@ std::string Counted(int n, const std::string& what) {
 // A message with more letters than the trimmed grid has free cells cannot be hidden in it.
 bool MessageFits(App& app, GenerationReport* report) {
   const PuzzleState& st = app.st;
-  const int letters = static_cast<int>(MessageLetters(st.HiddenMessage).size());
+  const int letters = static_cast<int>(MessageLength(st.HiddenMessage));
   if (letters == 0) return true;
   const int free = FreeCells(st);
   if (report != nullptr) {

@@ -12,7 +12,7 @@ namespace gq {
 void BuildPuzzleLines(App& app) {
   PuzzleState& st = app.st;
   // The message's letters take the first free cells and draw nothing; the rest are drawn.
-  const std::string message = MessageLetters(st.HiddenMessage);
+  const std::string message = MessageLetters(st.HiddenMessage, st.Letters, MessageRule(st, app.FoldAccents));
   const std::vector<GridCell> message_cells = PuzzleMessageCells(st);
   std::size_t next = 0;
   const std::string& fill = st.FillLetters;
@@ -24,7 +24,7 @@ void BuildPuzzleLines(App& app) {
     line.clear();
     for (int x = 1; x <= st.GridCols; ++x) {
       const std::string& letter = st.CellLetter[static_cast<size_t>(x)][static_cast<size_t>(y)];
-      if (next < message_cells.size() && message_cells[next] == GridCell{x, y})
+      if (next < message_cells.size() && next < message.size() && message_cells[next] == GridCell{x, y})
         line += message[next++];
       else if (st.Hole(x, y))
         line += ' ';  // a hole of the shape draws nothing

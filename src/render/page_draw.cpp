@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/clean_word.h"
+#include "core/languages.h"
 #include "core/state.h"
 #include "render/page_fonts.h"
 
@@ -84,7 +85,7 @@ void DrawLetters(cairo_t* cr, const PuzzleState& st, const PagePlan& plan, const
       const char code = GridLetter(st, col, row);
       if (code == ' ') continue;
       const std::string decoded = st.Letters.Decode(std::string(1, code));
-      const std::string utf8 = plan.lowercase ? SmallLetters(decoded) : decoded;
+      const std::string utf8 = plan.lowercase ? SmallLetters(decoded, TurkicLanguage(st.Language)) : decoded;
       const char* text = utf8.c_str();
       cairo_text_extents_t e;
       cairo_text_extents(cr, text, &e);

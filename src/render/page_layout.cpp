@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/languages.h"
 #include "core/state.h"
 #include "core/unicode.h"
 #include "render/instructions.h"
@@ -257,8 +258,10 @@ void AddKey(const PuzzleState& st, PagePlan& plan, int rows, const std::string& 
   const double size = plan.sizes.text;
   std::vector<std::string> message;
   if (!st.HiddenMessage.empty())
-    message = WrapText("Hidden message: " + PageText(st.HiddenMessage), plan.page.width - 2 * kMargin,
-                       fonts.text, size);
+    message =
+        WrapText("Hidden message: " + (HasCodedLetter(st.HiddenMessage) ? st.HiddenMessage  // UTF-8, checked
+                                                                        : PageText(st.HiddenMessage)),
+                 plan.page.width - 2 * kMargin, fonts.text, size);
   // The key lists the secret words apart, as they are outlined apart.
   if (!st.SecretWords.empty()) {
     std::string secret = "Secret words:";
@@ -292,9 +295,9 @@ PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::strin
     error = fonts.error;
     return plan;
   }
-  // Every letter of the puzzle and of its title must have a glyph before anything is drawn.
+  // Every letter of the puzzle, of its title and of its message must have a glyph before anything is drawn.
   std::u32string letters(st.Letters.Given().begin(), st.Letters.Given().end());
-  for (const std::string& title : {st.PuzzleTitle, options.title})
+  for (const std::string& title : {st.PuzzleTitle, options.title, st.HiddenMessage})
     if (const auto points = uni::Decode(title)) letters += *points;
   if (const char32_t missing = MissingGlyph(letters); missing != 0) {
     error = "the page fonts have no glyph for '" + uni::Utf8(std::u32string(1, missing)) + "' (" +
@@ -372,24 +375,17 @@ std::string PageText(const PuzzleState& st, const std::string& text, bool lowerc
   for (char& c : out) {
     if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
   }
-  return lowercase ? SmallLetters(st.Letters.Decode(out)) : st.Letters.Decode(out);
+  return lowercase ? SmallLetters(st.Letters.Decode(out), TurkicLanguage(st.Language))
+                   : st.Letters.Decode(out);
 }
 
-char32_t SmallLetter(char32_t cp) {
-  if (cp < 0x80) return cp >= 'A' && cp <= 'Z' ? char32_t(cp - 'A' + 'a') : cp;
-  // The small letter sits 32 above its capital (Latin-1, Greek, most of Cyrillic), next to
-  // it (the Latin pairs beyond), 80 above it (Cyrillic's first row), or is y with
-  // diaeresis: whichever the capital mapping gives back as this letter.
-  for (const char32_t small : {char32_t(cp + 0x20), char32_t(cp + 1), char32_t(cp + 0x50), char32_t{0xFF}})
-    if (small != cp && uni::Upper(small, false) == cp) return small;
-  return cp;
-}
+char32_t SmallLetter(char32_t cp, bool turkic) { return uni::Lower(cp, turkic); }
 
-std::string SmallLetters(const std::string& utf8) {
+std::string SmallLetters(const std::string& utf8, bool turkic) {
   const std::optional<std::u32string> points = uni::Decode(utf8);
   if (!points) return utf8;
   std::u32string out = *points;
-  for (char32_t& cp : out) cp = SmallLetter(cp);
+  for (char32_t& cp : out) cp = SmallLetter(cp, turkic);
   return uni::Utf8(out);
 }
 

@@ -141,13 +141,14 @@ std::string PageText(const std::string& text);
 // The same in small letters when the pages are drawn that way.
 std::string PageText(const std::string& text, bool lowercase);
 // A text of the puzzle state (letter codes) as UTF-8, a control character as "?"; small
-// letters (of A-Z) when the pages are drawn that way.
+// letters when the pages are drawn that way.
 std::string PageText(const PuzzleState& st, const std::string& text, bool lowercase);
 
-// A capital's small letter (any script the upper-case mapping knows); anything else as it is.
-char32_t SmallLetter(char32_t cp);
+// A capital's small letter by Unicode's simple lower case (Turkish and Azeri I to dotless
+// i when `turkic` is set); anything else as it is.
+char32_t SmallLetter(char32_t cp, bool turkic = false);
 // UTF-8 text in small letters.
-std::string SmallLetters(const std::string& utf8);
+std::string SmallLetters(const std::string& utf8, bool turkic = false);
 
 // The title the pages carry: the options' title, else the puzzle's own, else its name.
 std::string PageTitle(const PuzzleState& st, const PageOptions& options);

@@ -40,9 +40,24 @@ TEST(CliPuzzleOptions, BadValuesAreUsageErrors) {
        "''"},
       {{"make", "--message", "?!", "w.txt"},
        "gridquill: make: option '--message': the message has no letters or digits"},
-      {{"--message", "caf\xc3\xa9"},
-       "gridquill: option '--message': the message takes letters, digits, blanks and punctuation (plain "
-       "ASCII)"},
+      {{"--message", "caf\xc3\xa9 \xef\xac\x81x"},
+       "gridquill: option '--message': '\xef\xac\x81' is a ligature or another compatibility form; type the "
+       "letters it stands for"},
+      {{"--message", "\xe4\xb8\xad"},
+       "gridquill: option '--message': '\xe4\xb8\xad' is two columns wide on a terminal; a cell holds a "
+       "letter one "
+       "column wide"},
+      {{"--message",
+        "a\xe2\x80\x8f"
+        "b"},
+       "gridquill: option '--message': the invisible format character U+200F is not a letter or digit"},
+      {{"--message", "tab\there"},
+       "gridquill: option '--message': the message takes letters, digits, blanks and punctuation"},
+      {{"make", "--message", "caf\xe9", "w.txt"},
+       "gridquill: make: option '--message': the message is not UTF-8 text"},
+      {{"make", "--message", "\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85", "w.txt"},
+       "gridquill: make: option '--message': '\xd8\xb3' (U+0633) is a letter of a script without capitals; "
+       "such letters, joined, shaped or written right to left, cannot stand one to a cell"},
       {{"make", "--message", std::string(4097, 'A'), "w.txt"},
        "gridquill: make: option '--message': the message is 4097 characters long; it takes at most 4096"},
   };

@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadMessage{"NoLineEnd", "HIDDEN MESSAGE: CAT", "line without CR LF at its end"},
                     BadMessage{"NoLetters", "HIDDEN MESSAGE: ?!\r\n", "the message has no letters or digits"},
                     BadMessage{"ControlCharacter", "HIDDEN MESSAGE: C\tAT\r\n",
-                               "the message takes letters, digits, blanks and punctuation (plain ASCII)"},
+                               "the message takes letters, digits, blanks and punctuation"},
                     BadMessage{"TooLong",
                                "HIDDEN MESSAGE: " + std::string(kMaxMessageLength + 1, 'A') + "\r\n",
                                "line too long"}),

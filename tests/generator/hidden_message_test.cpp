@@ -92,6 +92,38 @@ TEST(HiddenMessage, OneLetterAndOneCellAreNamedSo) {
   EXPECT_EQ(test::Trimmed(g.Row(12)), "         THE MESSAGE HAS 1 LETTER BUT THE GRID LEAVES 0 CELLS FREE.");
 }
 
+TEST(HiddenMessage, LettersOfOtherAlphabetsStandInTheGridByThePuzzlesRule) {
+  const struct {
+    const char* message;
+    const char* language;
+    bool fold;
+    std::u32string letters;
+  } cases[] = {
+      {"Noël", "", false, U"NOËL"},
+      {"Noe\u0308l", "", false, U"NOËL"},  // combining diaeresis: composed first
+      {"iyi kış", "tr", false, U"İYİKIŞ"},
+      {"Καλά Χριστούγεννα", "el", false, U"ΚΑΛΆΧΡΙΣΤΟΎΓΕΝΝΑ"},
+      {"Noël à Paris", "fr", true, U"NOELAPARIS"},
+      // Folding keeps a language's own letters, and the sharp s stays one letter.
+      {"¡Año nuevo!", "es", true, U"AÑONUEVO"},
+      {"Große Straße", "de", true, U"GROßESTRAßE"},
+  };
+  for (const auto& c : cases) {
+    SeededSource source(kSeed);
+    GenApp g(source);
+    HandOver(g.app.st, kWords);
+    g.app.st.Language = c.language;
+    g.app.FoldAccents = c.fold;
+    g.app.st.HiddenMessage = c.message;
+    GenerationReport report;
+    MakePuzzle(g.app, &report);
+    const PuzzleState& st = g.app.st;
+    ASSERT_EQ(st.PuzzleRefused, 0) << c.message;
+    EXPECT_EQ(report.MessageLetters, static_cast<int>(c.letters.size())) << c.message;
+    EXPECT_EQ(st.Letters.Points(FreeCellLetters(st)).substr(0, c.letters.size()), c.letters) << c.message;
+  }
+}
+
 // The full-screen road: name MESSAGE, the words, end of list.
 void CreateOnScreens(test::TestApp& t) {
   t.keys.Type("message").Press(key::Enter).Press("1");
@@ -115,6 +147,15 @@ TEST(HiddenMessage, TheSessionsMessageGoesToTheNextPuzzleCreatedOnly) {
   ASSERT_EQ(t.app.st.PuzzlePresent, 1);
   EXPECT_TRUE(t.app.st.HiddenMessage.empty());
   EXPECT_TRUE(t.keys.Finished());
+}
+
+TEST(HiddenMessage, TheSessionsMessageMayHoldOtherLetters) {
+  test::TestApp t(kSeed);
+  t.app.NextMessage = "Joyeux Noël";
+  CreateOnScreens(t);
+  ASSERT_EQ(t.app.st.PuzzlePresent, 1);
+  EXPECT_EQ(t.app.st.HiddenMessage, "Joyeux Noël");
+  EXPECT_EQ(t.app.st.Letters.Points(FreeCellLetters(t.app.st)).substr(0, 10), U"JOYEUXNOËL");
 }
 
 TEST(HiddenMessage, ARemakeKeepsThePuzzlesMessage) {

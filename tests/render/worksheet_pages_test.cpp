@@ -185,6 +185,7 @@ namespace {
 TEST(WorksheetPages, SmallLettersOfEveryScriptTheWordsTake) {
   const struct {
     char32_t capital, small;
+    bool turkic = false;
   } cases[] = {
       {U'A', U'a'},
       {U'Z', U'z'},
@@ -195,6 +196,15 @@ TEST(WorksheetPages, SmallLettersOfEveryScriptTheWordsTake) {
       {U'\u03A9', U'\u03C9'} /* Ω */,
       {U'\u0416', U'\u0436'} /* Ж */,
       {U'\u0401', U'\u0451'} /* Ё */,
+      {U'\u03A3', U'\u03C3'} /* Σ */,
+      {U'\u0386', U'\u03AC'} /* Ά */,
+      {U'\u0388', U'\u03AD'} /* Έ */,
+      {U'\u0531', U'\u0561'} /* Armenian Ա */,
+      {U'\u10A0', U'\u2D00'} /* Georgian Ⴀ */,
+      {U'\u0130', U'i'} /* İ */,
+      // Turkish and Azeri keep the dotted and the dotless i apart.
+      {U'I', U'\u0131', true},
+      {U'\u0130', U'i', true},
       // Small letters, digits and marks stay as they are.
       {U'\u00E9', U'\u00E9'},
       {U'1', U'1'},
@@ -202,7 +212,7 @@ TEST(WorksheetPages, SmallLettersOfEveryScriptTheWordsTake) {
       {U'\u00DF', U'\u00DF'} /* ß */,
   };
   for (const auto& c : cases)
-    EXPECT_EQ(render::SmallLetter(c.capital), c.small) << static_cast<int>(c.capital);
+    EXPECT_EQ(render::SmallLetter(c.capital, c.turkic), c.small) << static_cast<int>(c.capital);
   EXPECT_EQ(render::SmallLetters("\xC3\x89T\xC3\x89 \xCE\xA9"), "\xC3\xA9t\xC3\xA9 \xCF\x89");
 }
 
