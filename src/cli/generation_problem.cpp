@@ -22,6 +22,9 @@ std::string Counted(int n, const std::string& what) {
 }
 
 std::string RefusalProblem(const CliApp& cli, const GenerationReport& report) {
+  if (report.refused == Refusal::kMessageLetters)
+    return "the message and the words use more than " + std::to_string(LetterCodes::kMaxCodes) +
+           " different letters beyond A-Z; a puzzle takes at most that many";
   if (report.refused == Refusal::kMessage)
     return "the message has " + Counted(report.MessageLetters, "letter") + " but the grid leaves " +
            Counted(report.FreeCells, "cell") + " free";

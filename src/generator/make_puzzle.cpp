@@ -193,7 +193,8 @@ std::string Counted(int n, const std::string& what) {
   return std::to_string(n) + " " + what + (n == 1 ? "" : "S");
 }
 
-// A message with more letters than the trimmed grid has free cells cannot be hidden in it.
+// A message with more letters than the trimmed grid has free cells cannot be hidden in it,
+// nor one whose letters would outrun the puzzle's letter codes.
 bool MessageFits(App& app, GenerationReport* report) {
   const PuzzleState& st = app.st;
   const int letters = static_cast<int>(MessageLength(st.HiddenMessage));
@@ -202,6 +203,15 @@ bool MessageFits(App& app, GenerationReport* report) {
   if (report != nullptr) {
     report->MessageLetters = letters;
     report->FreeCells = free;
+  }
+  // Each letter beyond ASCII takes a code of its own, shared with the words' letters.
+  LetterCodes codes = st.Letters;
+  if (MessageLetters(st.HiddenMessage, codes, MessageRule(st, app.FoldAccents)).empty()) {
+    ShowListRefusal(app, "THE MESSAGE AND THE WORDS USE MORE THAN " + std::to_string(LetterCodes::kMaxCodes) +
+                             " LETTERS BEYOND A-Z.");
+    app.st.PuzzleRefused = 1;
+    if (report != nullptr) report->refused = Refusal::kMessageLetters;
+    return false;
   }
   if (letters <= free) return true;
   ShowListRefusal(app, "THE MESSAGE HAS " + Counted(letters, "LETTER") + " BUT THE GRID LEAVES " +

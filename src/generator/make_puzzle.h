@@ -12,11 +12,12 @@ struct App;
 
 enum class Refusal {
   kNone,
-  kList,      // no words, or a word with no letters
-  kRowLimit,  // the grid would need 100 rows or more
-  kMessage,   // the hidden message has more letters than the grid has free cells
-  kTooLong,   // a word is longer than every run of cells of the chosen grid
-  kNoFit,     // the planning placer found no place for every word within its bound
+  kList,            // no words, or a word with no letters
+  kRowLimit,        // the grid would need 100 rows or more
+  kMessage,         // the hidden message has more letters than the grid has free cells
+  kMessageLetters,  // the message and the words use more letters beyond ASCII than there are codes
+  kTooLong,         // a word is longer than every run of cells of the chosen grid
+  kNoFit,           // the planning placer found no place for every word within its bound
 };
 
 // What a generation did, for the benchmarks and the command line.

@@ -140,6 +140,26 @@ TEST(MessageLetters, AMessageOfOtherLettersMarksAnAsciiPuzzle) {
   EXPECT_EQ(lines.back(), "LETTERS: UTF-8");
 }
 
+TEST(MessageLetters, MoreLettersThanAPuzzleHasCodesAreRefusedAndNothingIsWritten) {
+  // 30 Latin capitals with accents, the 24 Greek, 48 Cyrillic and 38 Armenian ones: 140.
+  std::u32string letters;
+  for (char32_t cp = 0xC0; cp <= 0xDE; ++cp)
+    if (cp != 0xD7) letters.push_back(cp);
+  for (char32_t cp = 0x531; cp <= 0x556; ++cp) letters.push_back(cp);
+  for (char32_t cp = 0x391; cp <= 0x3A9; ++cp)
+    if (cp != 0x3A2) letters.push_back(cp);
+  for (char32_t cp = 0x400; cp < 0x430; ++cp) letters.push_back(cp);
+  CliRun run;
+  test::WriteBytes(run.dir.path() / "words.txt", "ELEPHANT\nGIRAFFE\nZEBRA\n");
+  EXPECT_EQ(run.Run({"make", "--size", "26x20", "--message", uni::Utf8(letters), "-o", "m.puz", "words.txt"}),
+            1);
+  EXPECT_EQ(
+      run.err.str(),
+      "gridquill: words.txt: the message and the words use more than 128 different letters beyond A-Z; a "
+      "puzzle takes at most that many\n");
+  EXPECT_FALSE(std::filesystem::exists(run.dir.path() / "m.puz"));
+}
+
 TEST(MessageLetters, TheReaderChecksTheMessageLine) {
   CliRun run;
   test::WriteBytes(run.dir.path() / "words.txt", "fenêtre\nété\nchâteau\n");
