@@ -152,7 +152,7 @@ const std::string& HelpText() {
       "print  prints a puzzle file's pages as the print command does (puzzle page,\n"
       "       solution page when asked, word list page), appended to the print file\n"
       "       as one print job, or written to OUT. Drawn pages hold the answer key\n"
-      "       only with --solution: a hand-out without it is\n"
+      "       only with --solution (or a --key other than none): a hand-out is\n"
       "       'gridquill print -o hand-out.pdf FILE.puz'.\n"
       "  --solution         print the solution page too\n"
       "  -o, --output OUT   write the pages to OUT instead of the print file: .prn,\n"
