@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace gq {
@@ -55,7 +56,8 @@ bool Inside(std::string_view name, double x, double y) {
   if (name == "circle") return x * x + y * y <= 1.0;
   if (name == "diamond") return std::abs(x) + std::abs(y) <= 1.0;
   if (name == "triangle") return y >= -1.0 && std::abs(x) <= (y + 1.0) / 2.0;
-  if (name == "hexagon") return std::abs(y) <= 0.87 && std::abs(x) <= 1.0 - std::abs(y) / 0.87 * 0.5;
+  // Flat top and bottom at the square's edges, as every shape spans the grid it is drawn to.
+  if (name == "hexagon") return std::abs(y) <= 1.0 && std::abs(x) <= 1.0 - std::abs(y) * 0.5;
   if (name == "heart") {
     // Two lobes above a point: the curve (u^2 + v^2 - 1)^3 = u^2 v^3, turned upright.
     // The curve spans u in [-1.14, 1.14] and v in [-1, 1.25]: stretched to fill the square.
@@ -87,6 +89,43 @@ GridMask DrawShape(std::string_view name, int cols, int rows) {
       const double y = (row - 0.5) / rows * 2.0 - 1.0;
       mask.cells[static_cast<std::size_t>((row - 1) * cols + (col - 1))] = Inside(name, x, y) ? 1 : 0;
     }
+  // A point of the shape can fall between two lines of centres (the heart's tip at an even
+  // height), leaving a row or column of the size asked for empty. There a cell is in when
+  // the shape crosses the line through its centre along the empty row (column), looked at
+  // on a fine lattice edges included; failing that, when it touches any part of the cell.
+  // Either way the shape still spans the grid, and its point stays a point.
+  constexpr int kSteps = 8;
+  auto in_cell = [&](int col, int row, bool along_row, bool whole) {
+    for (int i = 0; i <= kSteps; ++i)
+      for (int j = 0; j <= (whole ? kSteps : 0); ++j) {
+        const double across = static_cast<double>(i) / kSteps;
+        const double other = whole ? static_cast<double>(j) / kSteps : 0.5;
+        const double x = (col - 1 + (along_row ? across : other)) / cols * 2.0 - 1.0;
+        const double y = (row - 1 + (along_row ? other : across)) / rows * 2.0 - 1.0;
+        if (Inside(name, x, y)) return true;
+      }
+    return false;
+  };
+  const GridMask centres = mask;
+  auto fill_line = [&](bool along_row, int line) {
+    const int length = along_row ? cols : rows;
+    auto cell = [&](int k) { return along_row ? std::pair{k, line} : std::pair{line, k}; };
+    for (int k = 1; k <= length; ++k)
+      if (const auto [col, row] = cell(k); centres.Cell(col, row)) return;
+    for (bool whole : {false, true}) {
+      bool any = false;
+      for (int k = 1; k <= length; ++k) {
+        const auto [col, row] = cell(k);
+        if (in_cell(col, row, along_row, whole)) {
+          mask.cells[static_cast<std::size_t>((row - 1) * cols + (col - 1))] = 1;
+          any = true;
+        }
+      }
+      if (any) return;
+    }
+  };
+  for (int row = 1; row <= rows; ++row) fill_line(true, row);
+  for (int col = 1; col <= cols; ++col) fill_line(false, col);
   return mask;
 }
 
