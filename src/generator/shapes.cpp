@@ -93,7 +93,7 @@ GridMask DrawShape(std::string_view name, int cols, int rows) {
   // height), leaving a row or column of the size asked for empty. There a cell is in when
   // the shape crosses the line through its centre along the empty row (column), looked at
   // on a fine lattice edges included; failing that, when it touches any part of the cell.
-  // Either way the shape still spans the grid, and its point stays a point.
+  // So the shape still spans the grid, and its point stays a point.
   constexpr int kSteps = 8;
   auto in_cell = [&](int col, int row, bool along_row, bool whole) {
     for (int i = 0; i <= kSteps; ++i)
@@ -122,6 +122,26 @@ GridMask DrawShape(std::string_view name, int cols, int rows) {
         }
       }
       if (any) return;
+    }
+    // A point too fine for the lattice (a thin edge line of a one-cell-wide grid): the line
+    // takes the cells of the nearest line towards the middle that has any.
+    const int middle = (along_row ? rows : cols) + 1;
+    for (int from = line; from >= 1 && from <= (along_row ? rows : cols);
+         from += 2 * line < middle ? 1 : -1) {
+      bool any = false;
+      for (int k = 1; k <= length; ++k) {
+        const auto [col, row] = along_row ? std::pair{k, from} : std::pair{from, k};
+        any = any || mask.Cell(col, row);
+      }
+      if (!any) continue;
+      for (int k = 1; k <= length; ++k) {
+        const auto [col, row] = along_row ? std::pair{k, from} : std::pair{from, k};
+        if (mask.Cell(col, row)) {
+          const auto [to_col, to_row] = cell(k);
+          mask.cells[static_cast<std::size_t>((to_row - 1) * cols + (to_col - 1))] = 1;
+        }
+      }
+      return;
     }
   };
   for (int row = 1; row <= rows; ++row) fill_line(true, row);

@@ -24,9 +24,9 @@ std::string Picture(const GridMask& mask) {
 TEST(DrawnShapes, EveryRowAndColumnOfTheSizeHoldsACell) {
   const struct {
     int cols, rows;
-  } sizes[] = {{1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 4},   {6, 6},   {7, 8},   {8, 8},
-               {9, 10},  {10, 10}, {11, 12}, {12, 12}, {15, 15}, {16, 16}, {20, 20}, {25, 24},
-               {26, 26}, {26, 99}, {13, 40}, {26, 7},  {3, 20},  {20, 3}};
+  } sizes[] = {{1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 4},   {6, 6},   {7, 8},   {8, 8},   {9, 10},
+               {10, 10}, {11, 12}, {12, 12}, {15, 15}, {16, 16}, {20, 20}, {25, 24}, {26, 26}, {26, 99},
+               {13, 40}, {26, 7},  {3, 20},  {20, 3},  {1, 40},  {1, 99},  {2, 60},  {26, 1}};
   for (const char* shape : kShapes)
     for (const auto& size : sizes) {
       const GridMask mask = DrawShape(shape, size.cols, size.rows);
