@@ -64,6 +64,7 @@ int RunFullScreen(const gq::cli::FullScreenOptions& options) {
   app.Layout = options.layout;
   app.NextMessage = options.message;
   app.Pick = options.pick;
+  app.SessionSecrets = options.secret_words;
   app.AvoidWords = options.avoid_words;
   int status = 0;
   std::string report;

@@ -169,36 +169,6 @@ std::string PlanBook(const BookRequest& request, const std::vector<BookEntry>& e
   }
 }
 
-// The secret words every list's puzzle hides too: the file's lines, and how many words.
-struct SecretList {
-  std::string bytes;
-  int count = 0;
-};
-
-// Reads the secret words' file and checks it as a list of its own; false when refused.
-bool ReadSecretFile(Io& io, const std::string& name, const LetterRule& rule, SecretList& secret) {
-  std::string& bytes = secret.bytes;
-  const std::filesystem::path path = Resolve(io, name);
-  Disk disk;
-  const DiskStatus status = disk.Read(path.parent_path(), path.filename().string(), kMaxInputBytes, bytes);
-  if (status == DiskStatus::TooLarge) {
-    Say(io.err, name + ": too large for a word file (over " + kMaxInputText + ")");
-    return false;
-  }
-  if (status != DiskStatus::Ok) {
-    Say(io.err, name + ": " + ReadProblem(status));
-    return false;
-  }
-  auto scratch = MakeCliApp(0, io.work_dir);
-  std::vector<std::string> problems;
-  for (const LineProblem& p : ReadWordFile(bytes, scratch->app.st, rule))
-    problems.push_back(p.line > 0 ? name + ":" + std::to_string(p.line) + ": " + p.reason
-                                  : name + ": " + p.reason);
-  if (Report(io, problems, "problems")) return false;
-  secret.count = scratch->app.st.WordCount - 1;
-  return true;
-}
-
 // Reads one list with the secret words after it, so that both get one reading of their
 // letters, then keeps `pick` of the list's words; a reason when the list cannot take them.
 std::string ReadList(CliApp& cli, const BookEntry& entry, const BookRequest& request, const LetterRule& rule,
@@ -229,6 +199,32 @@ std::string ReadList(CliApp& cli, const BookEntry& entry, const BookRequest& req
 }
 
 }  // namespace
+
+bool ReadSecretFile(Io& io, const std::string& name, const LetterRule& rule, SecretList& secret) {
+  std::string& bytes = secret.bytes;
+  const std::filesystem::path path = Resolve(io, name);
+  Disk disk;
+  const DiskStatus status = disk.Read(path.parent_path(), path.filename().string(), kMaxInputBytes, bytes);
+  if (status == DiskStatus::TooLarge) {
+    Say(io.err, name + ": too large for a word file (over " + kMaxInputText + ")");
+    return false;
+  }
+  if (status != DiskStatus::Ok) {
+    Say(io.err, name + ": " + ReadProblem(status));
+    return false;
+  }
+  auto scratch = MakeCliApp(0, io.work_dir);
+  std::vector<std::string> problems;
+  for (const LineProblem& p : ReadWordFile(bytes, scratch->app.st, rule))
+    problems.push_back(p.line > 0 ? name + ":" + std::to_string(p.line) + ": " + p.reason
+                                  : name + ": " + p.reason);
+  if (Report(io, problems, "problems")) return false;
+  const PuzzleState& read = scratch->app.st;
+  secret.count = read.WordCount - 1;
+  for (int i = 1; i <= secret.count; ++i)
+    secret.words.push_back(read.Letters.Decode(read.WordList[static_cast<std::size_t>(i)]));
+  return true;
+}
 
 int MakeBook(Io& io, const BookRequest& request) {
   const auto started = std::chrono::steady_clock::now();

@@ -34,6 +34,19 @@ struct BookRequest {
   int most_pages = render::kMostBookPages;
 };
 
+// The secret words every puzzle hides too: the file's lines, how many words, and the
+// words themselves (UTF-8, as the list shows them).
+struct SecretList {
+  std::string bytes;
+  int count = 0;
+  std::vector<std::string> words;
+};
+
+// Reads the secret words' file `name` (within the limit of every outside input) and
+// checks it as a word file of its own, each bad line reported as NAME:LINE: REASON;
+// false when refused.
+bool ReadSecretFile(Io& io, const std::string& name, const LetterRule& rule, SecretList& secret);
+
 // Reads and checks the sources, makes the puzzles and writes the book, reporting on
 // io.err; returns the exit status.
 int MakeBook(Io& io, const BookRequest& request);

@@ -51,15 +51,16 @@ struct Io {
 };
 
 struct FullScreenOptions {
-  std::filesystem::path print_file;        // where printed pages go
-  std::optional<std::uint32_t> seed;       // a fixed seed instead of the time of day
-  DirectionSet directions;                 // the ways words may read, for every puzzle made
-  std::string message;                     // a hidden message for the next puzzle created
-  Paper paper = Paper::A4;                 // of the pages drawn for a page print file
-  GridRequest layout;                      // the size and shape of every puzzle's grid
-  std::vector<std::string> avoid_words{};  // the words the fill must never spell
-  std::string language{};                  // the language of every puzzle created ("": none)
-  int pick = 0;                            // every puzzle created of this many of its words; 0: all
+  std::filesystem::path print_file;         // where printed pages go
+  std::optional<std::uint32_t> seed;        // a fixed seed instead of the time of day
+  DirectionSet directions;                  // the ways words may read, for every puzzle made
+  std::string message;                      // a hidden message for the next puzzle created
+  Paper paper = Paper::A4;                  // of the pages drawn for a page print file
+  GridRequest layout;                       // the size and shape of every puzzle's grid
+  std::vector<std::string> avoid_words{};   // the words the fill must never spell
+  std::string language{};                   // the language of every puzzle created ("": none)
+  int pick = 0;                             // every puzzle created of this many of its words; 0: all
+  std::vector<std::string> secret_words{};  // hidden too in every puzzle created, off its list
 };
 
 // Runs the command line `args` (without the program name) and returns the exit

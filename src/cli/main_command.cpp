@@ -7,6 +7,7 @@
 
 #include "cli/arguments.h"
 #include "cli/avoid_file.h"
+#include "cli/book_command.h"
 #include "cli/cli.h"
 #include "cli/cli_app.h"
 #include "cli/commands.h"
@@ -59,7 +60,7 @@ namespace {
 
 int Run(const std::vector<std::string>& args, Io& io,
         const std::function<int(const FullScreenOptions&)>& full_screen) {
-  static constexpr std::array<OptionDef, 12> kGlobal = {{
+  static constexpr std::array<OptionDef, 13> kGlobal = {{
       {"help", 'h', false, kOptHelp},
       {"version", 'V', false, kOptVersion},
       {"print-file", 0, true, kOptPrintFile},
@@ -72,6 +73,7 @@ int Run(const std::vector<std::string>& args, Io& io,
       {"shape", 0, true, kOptShape},
       {"effort", 0, true, kOptEffort},
       {"pick", 0, true, kOptPick},
+      {"secret", 0, true, kOptSecret},
   }};
   ParsedArguments parsed;
   if (std::string error = ParseArguments(args, kGlobal, /*stop_at_operand=*/true, parsed); !error.empty())
@@ -80,6 +82,7 @@ int Run(const std::vector<std::string>& args, Io& io,
   CommandContext ctx{io,
                      FullScreenOptions{io.work_dir / "gridquill.prn", std::nullopt, {}, {}, Paper::A4, {}}};
   GridOptions grid;
+  std::string secret;  // the word file of the session's secret words, or empty
   for (const auto& [id, value] : parsed.options) {
     switch (id) {
       case kOptHelp:
@@ -132,6 +135,10 @@ int Run(const std::vector<std::string>& args, Io& io,
         if (std::string error = TakePick(value, ctx.globals.pick); !error.empty())
           return UsageError(io.err, error);
         break;
+      case kOptSecret:
+        if (value.empty()) return UsageError(io.err, "option '--secret' needs a word file");
+        secret = value;
+        break;
     }
   }
   if (const ShapeOutcome shape = SettleGrid(io, grid); shape.fault == ShapeFault::kUsage) {
@@ -166,6 +173,20 @@ int Run(const std::vector<std::string>& args, Io& io,
         return kExitRefused;
       }
       if (status == DiskStatus::Ok) ctx.globals.avoid_words = ReadAvoidList(bytes).words;
+    }
+    // Read once, by the word-file rules make and book read theirs with; every puzzle of the
+    // session then hides these words, so one that cannot be read stops the start.
+    if (!secret.empty()) {
+      SecretList list;
+      if (!ReadSecretFile(io, secret, RuleFor(LanguageOf(ctx.globals.language), false), list))
+        return kExitRefused;
+      if (list.count >= kMaxWords) {
+        Say(io.err, secret + ": " + std::to_string(list.count) +
+                        " secret words leave no room for a word of the list (at most " +
+                        std::to_string(kMaxWords) + " words in all)");
+        return kExitRefused;
+      }
+      ctx.globals.secret_words = std::move(list.words);
     }
     return full_screen(ctx.globals);
   }

@@ -46,6 +46,9 @@ struct App {
   // Every puzzle created in this session is made of this many of its words, drawn at
   // random (0: all of them); a remake keeps the words the puzzle has.
   int Pick = 0;
+  // Words every puzzle created in this session hides too, left off its hand-out's list
+  // (UTF-8, as a word file gives them); a remake keeps the puzzle's own.
+  std::vector<std::string> SessionSecrets;
   // A hidden message for the next puzzle created (not for a remake, which keeps the
   // puzzle's own); taken when that puzzle is made.
   std::string NextMessage;

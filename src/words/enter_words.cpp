@@ -1,6 +1,9 @@
 // The word entry screen: one numbered entry after another, up to the list capacity.
 #include "words/enter_words.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "console/keys.h"
 #include "console/screen_buffer.h"
 #include "core/app.h"
@@ -62,9 +65,24 @@ static std::string AskAtCapacity(App& app) {
   return answer == "1" ? "/" : "~";
 }
 
+// The session's secret words in the letter codes of this puzzle, as its list holds words.
+static std::vector<EntryCheck> SecretEntries(App& app) {
+  std::vector<EntryCheck> entries;
+  for (const std::string& word : app.SessionSecrets) entries.push_back(CheckEntry(word, app.st.Letters));
+  return entries;
+}
+
 void EnterWords(App& app) {
   auto& st = app.st;
   auto& con = app.con;
+  // The secret words take their places after the typed ones, within the same capacity;
+  // a typed word that is one of them is refused as a word typed twice.
+  const std::vector<EntryCheck> secrets = SecretEntries(app);
+  const int capacity = kMaxWords - static_cast<int>(secrets.size());
+  const auto is_secret = [&secrets](const std::string& display) {
+    return std::any_of(secrets.begin(), secrets.end(),
+                       [&display](const EntryCheck& s) { return s.display == display; });
+  };
   int& k = st.WordCount;  // the number of the entry being typed
   // "|" before any word: the notice stands in for the scroll hint until the next key.
   bool nothing_to_edit = false;
@@ -124,7 +142,7 @@ void EnterWords(App& app) {
         WriteWordNotice(app, 22, kNoLetterText);
         continue;
       }
-      const int DuplicateWord = IsDuplicateWord(st, k) ? 1 : 0;
+      const int DuplicateWord = IsDuplicateWord(st, k) || is_secret(st.WordList[k]) ? 1 : 0;
       if (DuplicateWord == 1) {
         WriteWordNotice(app, 22, "YOU HAVE ALREADY ENTERED THAT WORD.");
         st.WordList[k].clear();
@@ -135,7 +153,7 @@ void EnterWords(App& app) {
       ShowListWindow(app, k, 78);
       break;
     }
-    if (k == kMaxWords) st.LastKey = AskAtCapacity(app);
+    if (k == capacity) st.LastKey = AskAtCapacity(app);
   } while (!EndsList(st.LastKey));
 
   if (st.LastKey == "~") return;  // abandoned: PuzzlePresent stays 0
@@ -146,14 +164,23 @@ void EnterWords(App& app) {
     st.WordCount = 0;
     return;
   }
-  st.WordCount = words + 1;  // the generator takes the one off
+  // A puzzle of this session keeps only its own secret words, never a loaded puzzle's.
+  st.SecretWords.clear();
+  for (std::size_t i = 0; i < secrets.size(); ++i) {
+    const auto slot = static_cast<std::size_t>(words) + 1 + i;
+    st.WordList[slot] = secrets[i].display;
+    st.GridWords[slot] = secrets[i].grid;
+    st.SecretWords.push_back(secrets[i].display);
+  }
+  const int secret_count = static_cast<int>(secrets.size());
+  st.WordCount = words + secret_count + 1;  // the generator takes the one off
   // A new puzzle hides the message waiting for it, or none; once made, it has used it up.
   st.HiddenMessage = app.NextMessage;
   // The title and the small letters belong to the puzzle that was loaded, not to this one.
   st.PuzzleTitle.clear();
   st.LowerCase = 0;
   // A session asked for a few words of each list: those are the puzzle's, and its list.
-  if (app.Pick > 0) PickWords(app, app.Pick);
+  if (app.Pick > 0) PickWords(app, app.Pick, secret_count);
   MakePuzzle(app);
   if (st.PuzzleRefused == 0) app.NextMessage.clear();
 }

@@ -320,6 +320,32 @@ TEST(CliSecretWords, ASecretWordAlsoInTheListIsRefused) {
   EXPECT_EQ(Names(run.dir.path()), (std::vector<std::string>{"s.txt", "w.txt"}));
 }
 
+// The full-screen program reads its secret words at start-up by the word-file rules, and
+// does not start on a file it cannot take.
+TEST(CliSecretWords, TheFullScreenProgramReadsThemAtStartUp) {
+  const struct {
+    const char* file;  // nullptr: no file there
+    int status;
+    std::string err;  // its start
+  } cases[] = {
+      {"ocelot\n# big cats\nlynx\n", 0, ""},
+      {"ocelot\nlynx\nocelot\n", 1, "gridquill: s.txt:3: "},
+      {"# nothing\n", 1, "gridquill: s.txt: no words in the list\n"},
+      {nullptr, 1, "gridquill: s.txt: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file == nullptr ? "missing" : c.file);
+    CliRun run;
+    if (c.file != nullptr) WriteBytes(run.dir.path() / "s.txt", c.file);
+    EXPECT_EQ(run.Run({"--secret", "s.txt"}, "", /*terminals=*/true), c.status);
+    EXPECT_TRUE(run.err.str().starts_with(c.err)) << run.err.str();
+    EXPECT_EQ(run.full_screen_started, c.status == 0);
+    if (c.status == 0) {
+      EXPECT_EQ(run.full_screen.secret_words, (std::vector<std::string>{"OCELOT", "LYNX"}));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gq
 

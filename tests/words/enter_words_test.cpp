@@ -7,6 +7,7 @@
 #include <set>
 
 #include "console/keys.h"
+#include "files/puz_writer.h"
 #include "support/test_app.h"
 #include "words/read_word_entry.h"
 #include "words_fixture.h"
@@ -156,6 +157,52 @@ TEST(EnterWords, ASessionsPickTakesThatManyOfTheTypedWords) {
       kept.insert(word);
     }
     EXPECT_EQ(kept.size(), static_cast<size_t>(c.kept));
+  }
+}
+
+// Whether `word` reads in the grid along a straight line, either way round.
+bool ReadsInGrid(const PuzzleState& st, const std::string& word) {
+  const auto at = [&st](int col, int row) -> std::string {
+    if (col < 1 || row < 1 || col > st.GridCols || row > st.GridRows) return {};
+    return st.CellLetter[static_cast<size_t>(col)][static_cast<size_t>(row)];
+  };
+  for (int col = 1; col <= st.GridCols; ++col)
+    for (int row = 1; row <= st.GridRows; ++row)
+      for (int dc = -1; dc <= 1; ++dc)
+        for (int dr = -1; dr <= 1; ++dr) {
+          if (dc == 0 && dr == 0) continue;
+          std::string read;
+          for (std::size_t i = 0; i < word.size(); ++i)
+            read += at(col + dc * static_cast<int>(i), row + dr * static_cast<int>(i));
+          if (read == word) return true;
+        }
+  return false;
+}
+
+// A session's secret words join every puzzle created, placed but off the hand-out's list
+// and kept by --pick; a typed word that is one of them is refused like one typed twice.
+TEST(EnterWords, ASessionsSecretWordsArePlacedInEveryPuzzleCreated) {
+  for (const int pick : {0, 2}) {
+    SCOPED_TRACE(testing::Message() << "pick " << pick);
+    EntryScreen t;
+    t.app.SessionSecrets = {"ocelot", "Lynx"};
+    t.app.Pick = pick;
+    t.keys.Type("cat").Press(key::Enter).Type("dog").Press(key::Enter).Type("eel").Press(key::Enter);
+    t.keys.Type("lynx").Press(key::Enter).Then([&](const ScreenBuffer& s) {
+      EXPECT_EQ(Trimmed(s.RowText(22)), "YOU HAVE ALREADY ENTERED THAT WORD.");
+    });
+    t.keys.Press("/");
+    t.Run();
+    const PuzzleState& st = t.st();
+    ASSERT_EQ(st.PuzzlePresent, 1);
+    EXPECT_EQ(st.SecretWords, (std::vector<std::string>{"OCELOT", "LYNX"}));
+    EXPECT_EQ(st.HandOutWords(), pick == 0 ? 3 : 2);
+    // The last entries of the list, after the words the hand-out lists.
+    EXPECT_EQ((std::set<std::string>{st.WordList[static_cast<size_t>(st.WordCount - 1)],
+                                     st.WordList[static_cast<size_t>(st.WordCount)]}),
+              (std::set<std::string>{"OCELOT", "LYNX"}));
+    for (const std::string word : {"OCELOT", "LYNX"}) EXPECT_TRUE(ReadsInGrid(st, word)) << word;
+    EXPECT_TRUE(WritePuzzleFile(st).ends_with("\r\nSECRET: OCELOT, LYNX\r\n"));
   }
 }
 
