@@ -17,6 +17,21 @@ std::string_view Trimmed(std::string_view line) {
   return line;
 }
 
+// With accents folded, two words written differently may come to the same grid word
+// (ÉTÉ and ETE): the first of words 1..k-1 that does so, or 0. Words whose grid forms
+// agree without folding (ICE CREAM and ICECREAM) are two words, as always.
+int FirstSameFolded(const PuzzleState& st, int k) {
+  const auto ku = static_cast<std::size_t>(k);
+  const std::string plain = GridForm(st.WordList[ku]);
+  for (int i = 1; i < k; ++i) {
+    const auto iu = static_cast<std::size_t>(i);
+    if (st.GridWords[iu] == st.GridWords[ku] && GridForm(st.WordList[iu]) != plain) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
 std::string EntryProblem(const EntryCheck& entry) {
   switch (entry.fault) {
     case EntryFault::NotUtf8:
@@ -36,25 +51,7 @@ std::string EntryProblem(const EntryCheck& entry) {
   return {};
 }
 
-// With accents folded, two words written differently may come to the same grid word
-// (ÉTÉ and ETE): the first of words 1..k-1 that does so, or 0. Words whose grid forms
-// agree without folding (ICE CREAM and ICECREAM) are two words, as always.
-int FirstSameFolded(const PuzzleState& st, int k) {
-  const auto ku = static_cast<std::size_t>(k);
-  const std::string plain = GridForm(st.WordList[ku]);
-  for (int i = 1; i < k; ++i) {
-    const auto iu = static_cast<std::size_t>(i);
-    if (st.GridWords[iu] == st.GridWords[ku] && GridForm(st.WordList[iu]) != plain) return i;
-  }
-  return 0;
-}
-
-}  // namespace
-
-std::vector<LineProblem> ReadWordFile(std::string_view bytes, PuzzleState& st, const LetterRule& rule) {
-  std::vector<LineProblem> problems;
-  std::vector<int> word_lines{0};  // the file line of each word, by word number
-  int words = 0;
+void ForEachWordLine(std::string_view bytes, const std::function<void(int, std::string_view)>& take) {
   int line_number = 0;
   // Editors on some systems begin a UTF-8 file with a byte-order mark; it is no character
   // of the first word.
@@ -67,11 +64,19 @@ std::vector<LineProblem> ReadWordFile(std::string_view bytes, PuzzleState& st, c
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     line = Trimmed(line);
     if (line.empty() || line.front() == '#') continue;
+    take(line_number, line);
+  }
+}
 
+std::vector<LineProblem> ReadWordFile(std::string_view bytes, PuzzleState& st, const LetterRule& rule) {
+  std::vector<LineProblem> problems;
+  std::vector<int> word_lines{0};  // the file line of each word, by word number
+  int words = 0;
+  ForEachWordLine(bytes, [&](int line_number, std::string_view line) {
     const EntryCheck entry = CheckEntry(line, st.Letters, rule);
     if (entry.fault != EntryFault::None) {
       problems.push_back({line_number, EntryProblem(entry)});
-      continue;
+      return;
     }
     if (words == kMaxWords) {
       // Reported once; the lines after it are still checked for faults of their own.
@@ -79,7 +84,7 @@ std::vector<LineProblem> ReadWordFile(std::string_view bytes, PuzzleState& st, c
         problems.push_back({line_number, "a 202nd word: a puzzle takes at most 201 words"});
         word_lines.push_back(line_number);
       }
-      continue;
+      return;
     }
     const int k = words + 1;
     const auto ku = static_cast<std::size_t>(k);
@@ -91,7 +96,7 @@ std::vector<LineProblem> ReadWordFile(std::string_view bytes, PuzzleState& st, c
                                            std::to_string(word_lines[static_cast<std::size_t>(first)])});
       st.WordList[ku].clear();
       st.GridWords[ku].clear();
-      continue;
+      return;
     }
     if (const int first = rule.fold_accents ? FirstSameFolded(st, k) : 0; first != 0) {
       const auto fu = static_cast<std::size_t>(first);
@@ -100,11 +105,11 @@ std::vector<LineProblem> ReadWordFile(std::string_view bytes, PuzzleState& st, c
                                            std::to_string(word_lines[fu]) + " once accents are folded"});
       st.WordList[ku].clear();
       st.GridWords[ku].clear();
-      continue;
+      return;
     }
     word_lines.push_back(line_number);
     words = k;
-  }
+  });
   if (words == 0 && problems.empty()) problems.push_back({0, "no words in the list"});
   st.WordCount = words + 1;
   return problems;

@@ -2,6 +2,7 @@
 // them to the generator, with every bad line found.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,14 @@ struct LineProblem {
   int line = 0;  // 1-based; 0 for the file as a whole
   std::string reason;
 };
+
+// Calls `take` with the number and text of every word line of a word file: a
+// byte-order mark at the start is skipped, a CR before the line end dropped, blanks
+// around the word trimmed, and blank lines and '#' comments passed over.
+void ForEachWordLine(std::string_view bytes, const std::function<void(int, std::string_view)>& take);
+
+// Why a word file line is refused, for an entry that the entry rule faulted.
+std::string EntryProblem(const EntryCheck& entry);
 
 // Takes every line as a typed entry is taken. Blank lines and lines whose first
 // non-blank character is '#' are skipped, a CR before the line end is dropped,
