@@ -90,6 +90,9 @@ int RunFullScreen(const gq::cli::FullScreenOptions& options) {
   gq::SeededSource random(options.seed.value_or(gq::TimeOfDaySeed()));
   gq::App app(console, *printer, random, work_dir, PagesDir());
   app.Directions = options.directions;
+  app.Fill = options.fill;
+  app.FavourHard = options.favour_hard;
+  app.WordsPerDecoy = options.words_per_decoy;
   app.SessionLanguage = options.language;
   app.Layout = options.layout;
   app.NextMessage = options.message;
