@@ -362,12 +362,11 @@ void MakePuzzle(App& app, GenerationReport* report) {
   }
   // Decoys go in last, over the mended fill, each one only where the repair's search finds
   // nothing new along its lines.
-  std::vector<std::string> decoys =
+  st.Decoys =
       WriteDecoys(app, placements, DecoyCount(app.WordsPerDecoy, st.WordCount - static_cast<int>(st.SecretWords.size())));
   if (report != nullptr) {
     report->FitTests = gen.FitTests;
     report->Fill = fill;
-    report->Decoys = std::move(decoys);
   }
   SortWordList(app);
   // The secret words after the others, each part in order: the hand-out lists the first.

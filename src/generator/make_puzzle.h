@@ -46,8 +46,6 @@ struct GenerationReport {
   // Times the growth generator drew the puzzle again because placed letters of different
   // words spelt a word to avoid.
   int AvoidRedraws = 0;  // --size auto found no grid of at most 26 columns that takes them
-  // The decoys written into the fill, as they read (letter codes).
-  std::vector<std::string> Decoys;
 };
 
 // Entered with WordCount one above the number of words; leaves WordCount at the number of

@@ -14,6 +14,7 @@
 
 #include "cli/book_pdf.h"
 #include "cli/cli_run.h"
+#include "cli/session_options.h"
 #include "console/keys.h"
 #include "core/unicode.h"
 #include "files/puz_reader.h"
@@ -77,6 +78,8 @@ const Feature kFeatures[] = {
     {"LowerCase", {"--lowercase"}, kBirds, {}, "small letters are asked of make only"},
     {"LanguageOnAsciiList", {"--language", "fr"}, kBirds, {"--language", "fr"}},
     {"Pick", {"--pick", "3"}, kBirds, {"--pick", "3"}, nullptr, 77, nullptr, 3},
+    {"LevelExpert", {"--level", "expert"}, "robin\nwren\nstarling\nmagpie\nowl\njay\nsparrow\nthrush\nblackbird\nswallow\n",
+     {"--level", "expert"}},
 };
 
 // The files the features' options name, in `dir`.
@@ -161,13 +164,7 @@ bool ApplyScreenOptions(Made& made, const Feature& f, App& app) {
   std::vector<std::string> args = f.screens;
   made.Run(args, "", /*terminals=*/true);
   if (!made.full_screen_started) return false;
-  const cli::FullScreenOptions& o = made.full_screen;
-  app.Directions = o.directions;
-  app.SessionLanguage = o.language;
-  app.Layout = o.layout;
-  app.NextMessage = o.message;
-  app.Pick = o.pick;
-  app.SessionSecrets = o.secret_words;
+  cli::ApplySessionOptions(made.full_screen, app);
   return true;
 }
 

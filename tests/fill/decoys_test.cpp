@@ -122,7 +122,7 @@ void ExpectSound(const Made& made, const std::vector<std::string>& avoid, const 
   SCOPED_TRACE(what);
   const PuzzleState& st = made.puzzle;
   const std::vector<std::string> listed(st.GridWords.begin() + 1, st.GridWords.begin() + 1 + st.WordCount);
-  for (const std::string& decoy : made.report.Decoys) {
+  for (const std::string& decoy : made.puzzle.Decoys) {
     EXPECT_GE(decoy.size(), 3u);
     for (const std::string& w : listed) EXPECT_FALSE(Holds(decoy, w)) << decoy << " holds " << w;
     for (const std::string& a : avoid) EXPECT_FALSE(Holds(decoy, a)) << decoy << " holds " << a;
@@ -167,11 +167,11 @@ TEST(Decoys, NearMissesThatSpellNothingTheRepairKeepsOut) {
     for (std::uint32_t seed = 1; seed <= 25; ++seed) {
       const Made made = MakeAt(words, level, seed);
       ExpectSound(made, avoid, std::string(level) + " seed " + std::to_string(seed));
-      EXPECT_LE(static_cast<int>(made.report.Decoys.size()),
+      EXPECT_LE(static_cast<int>(made.puzzle.Decoys.size()),
                 DecoyCount(LevelOf(level)->words_per_decoy, static_cast<int>(kAnimals.size())));
-      written += made.report.Decoys.size();
+      written += made.puzzle.Decoys.size();
       const Made again = MakeAt(words, level, seed);
-      EXPECT_EQ(again.report.Decoys, made.report.Decoys);
+      EXPECT_EQ(again.puzzle.Decoys, made.puzzle.Decoys);
       EXPECT_EQ(again.puzzle.PuzzleLines, made.puzzle.PuzzleLines) << seed;
     }
     // A grid grown to the words has room for most of them.
@@ -186,7 +186,7 @@ TEST(Decoys, ComeFromTheListedWordsAndLeaveThemWhole) {
     const Made made = MakeAt(Lines(kAnimals), "expert", seed);
     const PuzzleState& st = made.puzzle;
     for (const WordPlace& p : WordPlaces(st)) EXPECT_TRUE(p.placed) << p.word;
-    for (const std::string& decoy : made.report.Decoys) {
+    for (const std::string& decoy : made.puzzle.Decoys) {
       bool near = false;
       for (const std::string& w : kAnimals) {
         if (w.size() > decoy.size() && w.compare(0, decoy.size(), decoy) == 0) near = true;
@@ -210,12 +210,12 @@ TEST(Decoys, BeyondAsciiTheyAreInTheGridsOwnLetters) {
     const Made made = MakeAt(words, "expert", seed, "fr");
     const PuzzleState& st = made.puzzle;
     ExpectSound(made, BuiltInAvoidList(), "seed " + std::to_string(seed));
-    for (const std::string& decoy : made.report.Decoys) {
+    for (const std::string& decoy : made.puzzle.Decoys) {
       for (char c : decoy) EXPECT_NE(st.FillLetters.find(c), std::string::npos) << st.Letters.Decode(decoy);
       // It reads as UTF-8 once decoded, as every letter of the grid does.
       EXPECT_FALSE(st.Letters.Decode(decoy).empty());
     }
-    written += made.report.Decoys.size();
+    written += made.puzzle.Decoys.size();
   }
   EXPECT_GT(written, 0u);
 }
@@ -243,13 +243,15 @@ TEST(Decoys, NeverOnTheMessageOrAHoleAndATightGridTakesFewer) {
     ExpectSound(made, BuiltInAvoidList(), "heart, seed " + std::to_string(seed));
     for (int row = 1; row <= made.puzzle.GridRows; ++row)
       for (int col = 1; col <= made.puzzle.GridCols; ++col)
-        if (made.puzzle.Hole(col, row)) EXPECT_EQ(test::SeenLetter(made.puzzle, col, row), ' ');
+        if (made.puzzle.Hole(col, row)) {
+          EXPECT_EQ(test::SeenLetter(made.puzzle, col, row), ' ');
+        }
   }
   // Every cell but a few taken by the words: no room for nine decoys, and no refusal.
   GridRequest tight;
   tight.size = GridRequest::Size::kAuto;
   const Made made = MakeAt(Lines(kAnimals), "expert", 3, "", "", tight);
-  EXPECT_LT(static_cast<int>(made.report.Decoys.size()), DecoyCount(2, static_cast<int>(kAnimals.size())));
+  EXPECT_LT(static_cast<int>(made.puzzle.Decoys.size()), DecoyCount(2, static_cast<int>(kAnimals.size())));
   ExpectSound(made, BuiltInAvoidList(), "tight");
 }
 
@@ -258,15 +260,14 @@ TEST(Decoys, NoneWithoutALevel) {
   SeededSource a(5);
   GenApp g(a);
   HandOver(g.app.st, kAnimals);
-  GenerationReport report;
-  MakePuzzle(g.app, &report);
-  EXPECT_TRUE(report.Decoys.empty());
+  MakePuzzle(g.app);
+  EXPECT_TRUE(g.app.st.Decoys.empty());
   SeededSource b(5);
   GenApp h(b);
   HandOver(h.app.st, kAnimals);
   h.app.WordsPerDecoy = 2;
-  MakePuzzle(h.app, &report);
-  EXPECT_FALSE(report.Decoys.empty());
+  MakePuzzle(h.app);
+  EXPECT_FALSE(h.app.st.Decoys.empty());
   EXPECT_EQ(g.app.st.CellLetter, h.app.st.CellLetter) << "decoys come after the placement";
   EXPECT_NE(g.app.st.PuzzleLines, h.app.st.PuzzleLines);
 }

@@ -48,9 +48,10 @@ Spread MakeMany(const std::vector<std::string>& words, const Level& level, const
       const std::optional<DirectionSet> one = ParseDirections(p.direction);
       EXPECT_TRUE(one.has_value()) << p.direction;
       // A word of one letter reads every way; any other reads one the level allows.
-      if (one && p.letters.size() > 1)
+      if (one && p.letters.size() > 1) {
         EXPECT_TRUE((one->forward & ~allowed.forward) == 0 && (one->backward & ~allowed.backward) == 0)
             << level.name << ": " << p.word << " reads " << p.direction;
+      }
       ++spread.words;
       spread.hard += Hard(p.direction) ? 1 : 0;
     }
@@ -85,7 +86,9 @@ TEST(LevelPlacement, BothPlacersKeepTheLevelsDirectionsAndTheExpertsPreference) 
     SCOPED_TRACE(c.placer);
     for (const Level& level : Levels()) {
       const Spread spread = MakeMany(words, level, c.layout, 6, level.favour_hard);
-      if (level.directions == "1") EXPECT_EQ(spread.hard, 0) << level.name;
+      if (level.directions == "1") {
+        EXPECT_EQ(spread.hard, 0) << level.name;
+      }
     }
     const Spread plain = MakeMany(words, *LevelOf("hard"), c.layout, 12, false);
     const Spread favoured = MakeMany(words, *LevelOf("expert"), c.layout, 12, true);
