@@ -17,6 +17,7 @@
 #include "console/keys.h"
 #include "core/unicode.h"
 #include "files/puz_reader.h"
+#include "files/puz_writer.h"
 #include "files/puzzle_fixture.h"
 #include "files/save_load.h"
 #include "lines/placed_words.h"
@@ -49,6 +50,9 @@ struct Feature {
   std::uint32_t seed = 77;
   const char* golden = nullptr;  // the file make must write, under tests/data
   int pick = 0;
+  // Decoys the test writes into the made file's fill (the first letters of a listed word)
+  // before any path takes it.
+  int decoys = 0;
 };
 
 const Feature kFeatures[] = {
@@ -77,7 +81,38 @@ const Feature kFeatures[] = {
     {"LowerCase", {"--lowercase"}, kBirds, {}, "small letters are asked of make only"},
     {"LanguageOnAsciiList", {"--language", "fr"}, kBirds, {"--language", "fr"}},
     {"Pick", {"--pick", "3"}, kBirds, {"--pick", "3"}, nullptr, 77, nullptr, 3},
+    {"FrenchDecoys", {"--language", "fr"}, "café\nnoël\nchâteau\nélève\nœuvre\n", {},
+     "the test writes the decoys into the made file", 77, nullptr, 0, 1},
 };
+
+// Writes a decoy into the first run of three fill cells across a row: the first three
+// letters of a listed word that are no listed word themselves.
+std::string WithDecoyInTheFill(const std::string& bytes) {
+  auto st = std::make_unique<PuzzleState>();
+  EXPECT_TRUE(ReadPuzzleFile(bytes, *st).ok);
+  std::string decoy;
+  for (int i = 1; i <= st->WordCount && decoy.empty(); ++i) {
+    const std::string& word = st->GridWords[static_cast<std::size_t>(i)];
+    bool listed = false;
+    for (int j = 1; j <= st->WordCount; ++j) listed = listed || st->GridWords[static_cast<std::size_t>(j)] == word.substr(0, 3);
+    if (word.size() >= 4 && !listed) decoy = word.substr(0, 3);
+  }
+  const auto fill = [&](int col, int row) {
+    return col <= st->GridCols && st->CellLetter[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].empty() &&
+           !st->Hole(col, row);
+  };
+  for (int row = 1; row <= st->GridRows; ++row)
+    for (int col = 1; col + 2 <= st->GridCols; ++col) {
+      if (!fill(col, row) || !fill(col + 1, row) || !fill(col + 2, row)) continue;
+      for (int k = 0; k < 3; ++k)
+        st->PuzzleLines[static_cast<std::size_t>(row)][static_cast<std::size_t>(3 * (col - 1 + k))] =
+            decoy[static_cast<std::size_t>(k)];
+      st->Decoys = {decoy};
+      return WritePuzzleFile(*st);
+    }
+  ADD_FAILURE() << "no three fill cells in a row";
+  return bytes;
+}
 
 // The files the features' options name, in `dir`.
 void WriteFeatureFiles(const std::filesystem::path& dir) {
@@ -106,6 +141,10 @@ struct Made : CliRun {
     made_status = Run(args);
     made_err = err.str();
     bytes = ReadBytes(dir.path() / "MADE.puz");
+    if (f.decoys > 0) {
+      bytes = WithDecoyInTheFill(bytes);
+      WriteBytes(dir.path() / "MADE.puz", bytes);
+    }
   }
   // Runs a command on the made file; its standard output.
   std::string Out(std::vector<std::string> args) {
@@ -235,6 +274,7 @@ TEST_P(CrossPath, MakeWritesAFileTheReaderTakes) {
   auto st = std::make_unique<PuzzleState>();
   const ReadOutcome outcome = ReadPuzzleFile(made->bytes, *st);
   EXPECT_TRUE(outcome.ok) << outcome.line << ": " << outcome.reason;
+  EXPECT_EQ(static_cast<int>(st->Decoys.size()), GetParam().decoys);
   if (GetParam().golden != nullptr) {
     EXPECT_TRUE(made->bytes == ReadBytes(test::TestData(GetParam().golden)));
   }
