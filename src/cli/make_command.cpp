@@ -28,6 +28,7 @@
 #include "core/word_rule.h"
 #include "files/disk.h"
 #include "generator/make_puzzle.h"
+#include "lines/difficulty.h"
 
 namespace gq::cli {
 
@@ -367,6 +368,8 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
                     " (fill rate " + std::to_string(rate.Percent()) + " %, " + std::to_string(rate.lettered) +
                     " of " + std::to_string(rate.cells) + " cells), written to " + written +
                     (loadable.empty() ? "" : " (load it on the screens as " + loadable + ")"));
+    // A line of its own, so that scripts reading the line above find it as it was.
+    Say(io.err, "difficulty: " + DifficultyText(DifficultyOf(st)));
   }
   if (status == kExitDone && request.play) {
     for (const std::string& out : outputs) {

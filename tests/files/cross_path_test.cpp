@@ -405,6 +405,7 @@ TEST_P(CrossPath, JsonAndCsvGiveEveryWordItsCells) {
   made->Out({"print", "-o", "x.json", "-o", "x.csv", "MADE.puz"});
   const JsonValue puzzle = JsonReader::Parse(ReadBytes(made->Path("x.json")));
   ExpectWordsInTheirCells(puzzle);
+  EXPECT_EQ(puzzle["difficulty"]["decoys"].Int(), GetParam().decoys);
   std::istringstream csv(ReadBytes(made->Path("x.csv")));
   std::string line;
   std::getline(csv, line);
