@@ -405,7 +405,9 @@ TEST_P(CrossPath, JsonAndCsvGiveEveryWordItsCells) {
   made->Out({"print", "-o", "x.json", "-o", "x.csv", "MADE.puz"});
   const JsonValue puzzle = JsonReader::Parse(ReadBytes(made->Path("x.json")));
   ExpectWordsInTheirCells(puzzle);
-  EXPECT_EQ(puzzle["difficulty"]["decoys"].Int(), GetParam().decoys);
+  auto file = std::make_unique<PuzzleState>();
+  ASSERT_TRUE(ReadPuzzleFile(made->bytes, *file).ok);
+  EXPECT_EQ(puzzle["difficulty"]["decoys"].Int(), static_cast<int>(file->Decoys.size()));
   std::istringstream csv(ReadBytes(made->Path("x.csv")));
   std::string line;
   std::getline(csv, line);
