@@ -25,6 +25,11 @@ struct GeneratorState {
   // With reversed and diagonal words favoured: the place in the favoured order of
   // directions (kFavouredOrder), and ReverseToggle runs 1..3, reversing at 2 and 3.
   int FavourStep = 0;
+  // And so that the favoured readings do not crowd: the words of more than one letter
+  // placed in each reading (code, or code + 4 reversed), and the most one takes while
+  // another has room (0: no bound).
+  std::array<int, 8> ReadingCount{};
+  int ReadingCap = 0;
   int GrowthCount = 0;
   int AttemptCount = 0;
   // Single precision on purpose: it is compared with the grid area and may pass 32767.

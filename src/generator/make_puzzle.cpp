@@ -133,13 +133,29 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
     // they are restricted).
     // With hard words favoured a word that may read both ways is tried reversed only, but
     // in every third attempt, where it is tried both ways.
-    const bool backward = allowed.Backward(direction - 1);
-    const bool forward = allowed.Forward(direction - 1) && (!kFavour || !backward || attempts % 3 == 2);
+    bool backward = allowed.Backward(direction - 1);
+    bool forward = allowed.Forward(direction - 1);
+    if constexpr (kFavour) {
+      // A reading that holds twice its even share is not tried: some other reading has room
+      // (and the fourth to sixth words' direction holds no word yet).
+      if (gen.ReadingCap > 0 && gen.WordLength > 1) {
+        forward = forward && gen.ReadingCount[static_cast<size_t>(direction - 1)] < gen.ReadingCap;
+        backward = backward && gen.ReadingCount[static_cast<size_t>(direction + 3)] < gen.ReadingCap;
+      }
+      forward = forward && (!backward || attempts % 3 == 2);
+    }
     const bool placed = kEvery ? Attempt(app, gen, tries, direction, orientation, current)
-                               : AttemptAllowed(app, gen, tries, direction, orientation, current, forward,
-                                                backward, forwards);
+                        : forward || backward
+                            ? AttemptAllowed(app, gen, tries, direction, orientation, current, forward, backward,
+                                             forwards)
+                            : false;
     attempts += 1;
     if (placed) {
+      if constexpr (kFavour) {
+        // The try that placed it turned the word after it: it lies as orientation current ^ 1.
+        if (gen.WordLength > 1)
+          ++gen.ReadingCount[static_cast<size_t>(direction - 1 + ((current ^ 1) != forwards ? 4 : 0))];
+      }
       gen.FitTestCount = tries.fit_tests;
       gen.CurrentDirection = direction;
       gen.AttemptCount = attempts;
@@ -172,6 +188,13 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
 // placement alone.
 [[gnu::noinline]] bool PlaceAllWords(App& app, GeneratorState& gen, int n) {
   const bool every = app.Directions.Every() && !app.FavourHard;
+  if (app.FavourHard) {
+    int readings = 0, longer = 0;
+    for (int code = 0; code < 4; ++code)
+      readings += (app.Directions.Forward(code) ? 1 : 0) + (app.Directions.Backward(code) ? 1 : 0);
+    for (int i = 1; i <= n; ++i) longer += WordLength(app.st, i) > 1 ? 1 : 0;
+    gen.ReadingCap = readings > 1 ? std::max(1, 2 * longer / readings) : 0;
+  }
   for (int i = 1; i <= n; ++i) {
     const bool placed = every           ? PlaceWord<true>(app, gen, i)
                         : app.FavourHard ? PlaceWord<false, true>(app, gen, i)

@@ -2,7 +2,9 @@
 // and diagonal words than the same directions give without the preference.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +26,8 @@ bool Hard(const std::string& direction) { return direction != "E" && direction !
 
 struct Spread {
   int words = 0;
-  int hard = 0;  // reversed or diagonal
+  int hard = 0;      // reversed or diagonal
+  int busiest = 0;   // the most words of more than one letter in one reading, in one puzzle
   double Share() const { return words == 0 ? 0.0 : static_cast<double>(hard) / words; }
 };
 
@@ -43,7 +46,9 @@ Spread MakeMany(const std::vector<std::string>& words, const Level& level, const
     HandOver(g.app.st, words);
     MakePuzzle(g.app);
     EXPECT_EQ(g.app.st.PuzzlePresent, 1) << level.name << " seed " << seed;
+    std::map<std::string, int> by_reading;
     for (const WordPlace& p : WordPlaces(g.app.st)) {
+      if (p.letters.size() > 1) spread.busiest = std::max(spread.busiest, ++by_reading[p.direction]);
       EXPECT_TRUE(p.placed) << p.word;
       const std::optional<DirectionSet> one = ParseDirections(p.direction);
       EXPECT_TRUE(one.has_value()) << p.direction;
@@ -81,8 +86,10 @@ TEST(LevelPlacement, BothPlacersKeepTheLevelsDirectionsAndTheExpertsPreference) 
   struct Case {
     const char* placer;
     GridRequest layout;
+    bool roomy;
   };
-  for (const Case& c : {Case{"grown", GridRequest{}}, Case{"auto", Auto()}, Case{"fixed 20x20", Fixed(20, 20)}}) {
+  for (const Case& c :
+       {Case{"grown", GridRequest{}, true}, Case{"auto", Auto(), false}, Case{"fixed 20x20", Fixed(20, 20), true}}) {
     SCOPED_TRACE(c.placer);
     for (const Level& level : Levels()) {
       const Spread spread = MakeMany(words, level, c.layout, 6, level.favour_hard);
@@ -94,6 +101,11 @@ TEST(LevelPlacement, BothPlacersKeepTheLevelsDirectionsAndTheExpertsPreference) 
     const Spread favoured = MakeMany(words, *LevelOf("expert"), c.layout, 12, true);
     EXPECT_GT(favoured.Share(), plain.Share() + 0.08)
         << "hard " << plain.hard << "/" << plain.words << ", expert " << favoured.hard << "/" << favoured.words;
+    // Favoured readings do not crowd where the grid has room (the smallest grid of --size
+    // auto may leave a word one place only): none takes more than twice its even share.
+    if (c.roomy) {
+      EXPECT_LE(favoured.busiest, 2 * 30 / 8) << "without the preference " << plain.busiest;
+    }
   }
 }
 
