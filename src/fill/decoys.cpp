@@ -15,10 +15,13 @@ namespace {
 
 constexpr int kStepCol[4] = {1, 0, 1, -1};
 constexpr int kStepRow[4] = {0, 1, 1, 1};
-// Draws per decoy asked for before the search gives up on the rest: a grid with little
-// free fill takes fewer.
-constexpr int kTriesPerDecoy = 60;
+// Decoys drawn per decoy asked for before the search gives up on the rest: a grid with
+// little free fill takes fewer.
+constexpr int kTriesPerDecoy = 8;
 constexpr std::size_t kShortestDecoy = 3;
+// A word's first letters make a decoy of a word this long or longer (four letters at least:
+// three alone are met by chance in any fill).
+constexpr int kShortestPrefixOf = 6;
 
 // Whether `text`, read either way, holds one of `words`.
 bool Holds(const std::vector<std::string>& words, const std::string& text) {
@@ -26,6 +29,33 @@ bool Holds(const std::vector<std::string>& words, const std::string& text) {
   return std::any_of(words.begin(), words.end(), [&](const std::string& w) {
     return !w.empty() && (text.find(w) != std::string::npos || back.find(w) != std::string::npos);
   });
+}
+
+// Whether the cells from `start` on along direction code `code` take `decoy` (read
+// backwards, its last letter first): free fill cells, but for one letter of a placed word
+// that is the decoy's own there, crossed as words cross (nothing of the word changes).
+// When they do, `cells` holds them in the decoy's order.
+bool RunFrom(const FillGrid& grid, int start, int code, bool backwards, const std::string& decoy,
+             std::vector<int>& cells) {
+  const int n = static_cast<int>(decoy.size());
+  const int end_col = start % grid.cols + 1 + (n - 1) * kStepCol[code];
+  const int end_row = start / grid.cols + 1 + (n - 1) * kStepRow[code];
+  if (end_col < 1 || end_col > grid.cols || end_row > grid.rows) return false;
+  cells.clear();
+  bool crossed = false;
+  const int stride = grid.Index(1 + kStepCol[code], 1 + kStepRow[code]) - grid.Index(1, 1);
+  for (int k = 0, i = start; k < n; ++k, i += stride) {
+    const auto at = static_cast<std::size_t>(i);
+    const char wanted = decoy[static_cast<std::size_t>(backwards ? n - 1 - k : k)];
+    if (grid.kinds[at] == CellKind::kPlaced && grid.letters[at] == wanted && !crossed) {
+      crossed = true;
+    } else if (grid.kinds[at] != CellKind::kFill) {
+      return false;
+    }
+    cells.push_back(i);
+  }
+  if (backwards) std::reverse(cells.begin(), cells.end());
+  return true;
 }
 
 // The readings a decoy may take: those the puzzle's words may take.
@@ -67,39 +97,35 @@ std::vector<std::string> WriteDecoys(App& app, const std::vector<Placement>& pla
   count = std::min(count, static_cast<int>(free_cells.size()) / static_cast<int>(kShortestDecoy + 1));
 
   const int letters = static_cast<int>(st.FillLetters.size());
+  std::vector<int> cells;
   for (int tries = 0; static_cast<int>(written.size()) < count && tries < kTriesPerDecoy * count; ++tries) {
     const std::string& word = sources[static_cast<std::size_t>(RandomUpTo(app, static_cast<int>(sources.size())) - 1)];
     const int len = static_cast<int>(word.size());
     std::string decoy = word;
-    if (len == static_cast<int>(kShortestDecoy) || RandomUpTo(app, 2) == 1) {
+    if (len < kShortestPrefixOf || RandomUpTo(app, 2) == 1) {
       // One letter changed, never the first, so that the decoy begins as the word does.
       const char letter = st.FillLetters[static_cast<std::size_t>(RandomUpTo(app, letters) - 1)];
       char& at = decoy[static_cast<std::size_t>(RandomUpTo(app, len - 1))];
       if (at == letter) continue;
       at = letter;
     } else {
-      // The word's first letters: all but the last one or two, and at least three.
-      const int shortest = std::max(static_cast<int>(kShortestDecoy), len - 2);
+      // The first letters of a longer word: all but the last one or two.
+      const int shortest = len - 2;
       decoy.resize(static_cast<std::size_t>(shortest + RandomUpTo(app, len - shortest) - 1));
     }
     if (Holds(listed, decoy) || Holds(avoid, decoy)) continue;
     // One of each: the same decoy twice would only mark itself.
     if (std::find(written.begin(), written.end(), decoy) != written.end()) continue;
 
-    const auto [code, backwards] = ways[static_cast<std::size_t>(RandomUpTo(app, static_cast<int>(ways.size())) - 1)];
-    const int first = free_cells[static_cast<std::size_t>(RandomUpTo(app, static_cast<int>(free_cells.size())) - 1)];
-    // The cells from the drawn one on, in the line's own direction; a backwards reading
-    // writes the decoy's letters into them last first.
-    std::vector<int> cells;
-    for (int k = 0, col = first % grid.cols + 1, row = first / grid.cols + 1; k < static_cast<int>(decoy.size());
-         ++k, col += kStepCol[code], row += kStepRow[code]) {
-      if (col < 1 || col > grid.cols || row < 1 || row > grid.rows) break;
-      const int i = grid.Index(col, row);
-      if (grid.kinds[static_cast<std::size_t>(i)] != CellKind::kFill) break;
-      cells.push_back(i);
-    }
-    if (cells.size() != decoy.size()) continue;
-    if (backwards) std::reverse(cells.begin(), cells.end());
+    // Every run of cells that takes it, one drawn: the cells from a free one on, in the
+    // line's own direction (a backwards reading writes the decoy's letters last first).
+    std::vector<std::pair<int, std::size_t>> runs;  // start, reading
+    for (int start : free_cells)
+      for (std::size_t way = 0; way < ways.size(); ++way)
+        if (RunFrom(grid, start, ways[way].first, ways[way].second, decoy, cells)) runs.emplace_back(start, way);
+    if (runs.empty()) continue;
+    const auto [start, way] = runs[static_cast<std::size_t>(RandomUpTo(app, static_cast<int>(runs.size())) - 1)];
+    RunFrom(grid, start, ways[way].first, ways[way].second, decoy, cells);
 
     const std::vector<SpeltRun> before = search.Through(grid, cells);
     std::vector<char> kept;
@@ -114,7 +140,8 @@ std::vector<std::string> WriteDecoys(App& app, const std::vector<Placement>& pla
       continue;
     }
     // A decoy stays as it is: no later one writes over it.
-    for (int i : cells) grid.kinds[static_cast<std::size_t>(i)] = CellKind::kFixed;
+    for (int i : cells)
+      if (grid.kinds[static_cast<std::size_t>(i)] == CellKind::kFill) grid.kinds[static_cast<std::size_t>(i)] = CellKind::kFixed;
     written.push_back(decoy);
   }
   if (!written.empty()) WriteFillLetters(grid, st);

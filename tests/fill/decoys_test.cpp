@@ -55,8 +55,9 @@ bool Holds(const std::string& text, const std::string& word) {
   return text.find(word) != std::string::npos || Reversed(text).find(word) != std::string::npos;
 }
 
-// The cells of the puzzle's fill that spell `decoy` along a line, every one of them a free
-// cell (no placed letter, no hole, no message letter): how many such runs there are.
+// The runs of cells along a line that spell `decoy`, every one of them a free cell (no
+// placed letter, no hole, no message letter) but for one placed letter at most, crossed
+// where it is the decoy's own: how many such runs there are.
 int RunsOfFreeCells(const PuzzleState& st, const std::string& decoy) {
   std::vector<GridCell> message = PuzzleMessageCells(st);
   auto free = [&](int col, int row) {
@@ -71,12 +72,16 @@ int RunsOfFreeCells(const PuzzleState& st, const std::string& decoy) {
         for (int dc = -1; dc <= 1; ++dc) {
           if (dr == 0 && dc == 0) continue;
           bool spells = true;
+          int placed = 0;
           for (int k = 0; k < len && spells; ++k) {
             const int c = col + k * dc, r = row + k * dr;
-            spells = c >= 1 && c <= st.GridCols && r >= 1 && r <= st.GridRows && free(c, r) &&
+            spells = c >= 1 && c <= st.GridCols && r >= 1 && r <= st.GridRows &&
                      test::SeenLetter(st, c, r) == decoy[static_cast<std::size_t>(k)];
+            if (spells && !free(c, r)) {
+              placed += st.CellLetter[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)].empty() ? 2 : 1;
+            }
           }
-          runs += spells ? 1 : 0;
+          runs += spells && placed <= 1 ? 1 : 0;
         }
   return runs;
 }
