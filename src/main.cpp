@@ -96,6 +96,7 @@ int RunFullScreen(const gq::cli::FullScreenOptions& options) {
   app.Pick = options.pick;
   app.SessionSecrets = options.secret_words;
   app.AvoidWords = options.avoid_words;
+  app.PrintedList = options.pages.list;
   int status = 0;
   std::string report;
   try {
