@@ -77,6 +77,8 @@ const Feature kFeatures[] = {
     {"LowerCase", {"--lowercase"}, kBirds, {}, "small letters are asked of make only"},
     {"LanguageOnAsciiList", {"--language", "fr"}, kBirds, {"--language", "fr"}},
     {"Pick", {"--pick", "3"}, kBirds, {"--pick", "3"}, nullptr, 77, nullptr, 3},
+    {"BilingualClues", {"--language", "fr"}, "chat = cat\nchien = dog\noiseau\tbird\npoisson = fish\nvache\n", {},
+     "the screens' word entry takes no clues"},
 };
 
 // The files the features' options name, in `dir`.
