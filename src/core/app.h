@@ -66,6 +66,11 @@ struct App {
   bool FoldAccents = false;
   // Words the fill must never spell, in grid form (letter codes), in any direction.
   std::vector<std::string> AvoidWords;
+  // Where several places for a word are equally good, a reversed or diagonal one is taken
+  // (the expert level).
+  bool FavourHard = false;
+  // One decoy written into the fill for every this many words (0: none), as the level says.
+  int WordsPerDecoy = 0;
 
   bool Colour() const { return st.MonitorType == "1"; }
   // Colour changes that are made only on a colour monitor.

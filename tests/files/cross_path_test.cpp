@@ -14,6 +14,7 @@
 
 #include "cli/book_pdf.h"
 #include "cli/cli_run.h"
+#include "cli/session_options.h"
 #include "console/keys.h"
 #include "core/unicode.h"
 #include "files/puz_reader.h"
@@ -53,6 +54,8 @@ struct Feature {
   // Decoys the test writes into the made file's fill (the first letters of a listed word)
   // before any path takes it.
   int decoys = 0;
+  // The level's own decoys: the made file and a puzzle the screens create hold some.
+  bool level_decoys = false;
 };
 
 const Feature kFeatures[] = {
@@ -83,6 +86,8 @@ const Feature kFeatures[] = {
     {"Pick", {"--pick", "3"}, kBirds, {"--pick", "3"}, nullptr, 77, nullptr, 3},
     {"FrenchDecoys", {"--language", "fr"}, "café\nnoël\nchâteau\nélève\nœuvre\n", {},
      "the test writes the decoys into the made file", 77, nullptr, 0, 1},
+    {"LevelExpert", {"--level", "expert"}, "robin\nwren\nstarling\nmagpie\nowl\njay\nsparrow\nthrush\nblackbird\nswallow\n",
+     {"--level", "expert"}, nullptr, 77, nullptr, 0, 0, true},
 };
 
 // Writes a decoy into the first run of three fill cells across a row: the first three
@@ -200,13 +205,7 @@ bool ApplyScreenOptions(Made& made, const Feature& f, App& app) {
   std::vector<std::string> args = f.screens;
   made.Run(args, "", /*terminals=*/true);
   if (!made.full_screen_started) return false;
-  const cli::FullScreenOptions& o = made.full_screen;
-  app.Directions = o.directions;
-  app.SessionLanguage = o.language;
-  app.Layout = o.layout;
-  app.NextMessage = o.message;
-  app.Pick = o.pick;
-  app.SessionSecrets = o.secret_words;
+  cli::ApplySessionOptions(made.full_screen, app);
   return true;
 }
 
@@ -274,7 +273,11 @@ TEST_P(CrossPath, MakeWritesAFileTheReaderTakes) {
   auto st = std::make_unique<PuzzleState>();
   const ReadOutcome outcome = ReadPuzzleFile(made->bytes, *st);
   EXPECT_TRUE(outcome.ok) << outcome.line << ": " << outcome.reason;
-  EXPECT_EQ(static_cast<int>(st->Decoys.size()), GetParam().decoys);
+  if (GetParam().level_decoys) {
+    EXPECT_FALSE(st->Decoys.empty());
+  } else {
+    EXPECT_EQ(static_cast<int>(st->Decoys.size()), GetParam().decoys);
+  }
   if (GetParam().golden != nullptr) {
     EXPECT_TRUE(made->bytes == ReadBytes(test::TestData(GetParam().golden)));
   }
@@ -337,6 +340,11 @@ TEST_P(CrossPath, ScreensCreateThenSaveIsShownPrintedAndGivenAsData) {
   SaveOnScreens(t, "typed");
   ASSERT_EQ(t.app.st.PuzzleSaved, 1);
   std::filesystem::copy_file(t.app.WorkDir / "TYPED.puz", made->Path("TYPED.puz"));
+  if (f.level_decoys) {
+    auto typed_file = std::make_unique<PuzzleState>();
+    ASSERT_TRUE(ReadPuzzleFile(ReadBytes(made->Path("TYPED.puz")), *typed_file).ok);
+    EXPECT_FALSE(typed_file->Decoys.empty()) << "the screens' puzzle at the level has its decoys";
+  }
 
   const std::string shown = made->Out({"show", "TYPED.puz"});
   const std::string shown_made = made->Out({"show", "MADE.puz"});
@@ -397,7 +405,9 @@ TEST_P(CrossPath, JsonAndCsvGiveEveryWordItsCells) {
   made->Out({"print", "-o", "x.json", "-o", "x.csv", "MADE.puz"});
   const JsonValue puzzle = JsonReader::Parse(ReadBytes(made->Path("x.json")));
   ExpectWordsInTheirCells(puzzle);
-  EXPECT_EQ(puzzle["difficulty"]["decoys"].Int(), GetParam().decoys);
+  auto file = std::make_unique<PuzzleState>();
+  ASSERT_TRUE(ReadPuzzleFile(made->bytes, *file).ok);
+  EXPECT_EQ(puzzle["difficulty"]["decoys"].Int(), static_cast<int>(file->Decoys.size()));
   std::istringstream csv(ReadBytes(made->Path("x.csv")));
   std::string line;
   std::getline(csv, line);
