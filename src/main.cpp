@@ -14,6 +14,7 @@
 #include "cli/cli.h"
 #include "cli/fd_output.h"
 #include "cli/play_command.h"
+#include "cli/session_options.h"
 #include "cli/terminal_info.h"
 #include "console/terminal.h"
 #include "core/app.h"
@@ -89,14 +90,7 @@ int RunFullScreen(const gq::cli::FullScreenOptions& options) {
   std::unique_ptr<gq::Printer> printer = MakePrinter(options);
   gq::SeededSource random(options.seed.value_or(gq::TimeOfDaySeed()));
   gq::App app(console, *printer, random, work_dir, PagesDir());
-  app.Directions = options.directions;
-  app.SessionLanguage = options.language;
-  app.Layout = options.layout;
-  app.NextMessage = options.message;
-  app.Pick = options.pick;
-  app.SessionSecrets = options.secret_words;
-  app.AvoidWords = options.avoid_words;
-  app.PrintedList = options.pages.list;
+  gq::cli::ApplySessionOptions(options, app);
   int status = 0;
   std::string report;
   try {

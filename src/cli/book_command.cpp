@@ -15,6 +15,7 @@
 #include "cli/commands.h"
 #include "cli/generation_problem.h"
 #include "cli/grid_options.h"
+#include "cli/level_option.h"
 #include "cli/page_options.h"
 #include "cli/report.h"
 #include "cli/usage.h"
@@ -339,6 +340,9 @@ int MakeBook(Io& io, const BookRequest& request) {
         return problem;
       made.PuzzleName = "PUZZLE";  // the book titles its pages; the name is never shown
       cli->app.Directions = request.directions;
+      cli->app.Fill = request.fill;
+      cli->app.FavourHard = request.favour_hard;
+      cli->app.WordsPerDecoy = request.words_per_decoy;
       cli->app.Layout = layout;
       MakePuzzle(cli->app, &report);
       return RefusalProblem(*cli, report);
@@ -451,7 +455,7 @@ int MakeBook(Io& io, const BookRequest& request) {
 }
 
 int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 20> kOptions = {{
+  static constexpr std::array<OptionDef, 22> kOptions = {{
       {"theme", 0, true, kOptTheme},        {"themes", 0, true, kOptThemes},
       {"size", 0, true, kOptSize},          {"pick", 0, true, kOptPick},
       {"secret", 0, true, kOptSecret},      {"shape", 0, true, kOptShape},
@@ -461,6 +465,7 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       {"title", 0, true, kOptTitle},        {"trim", 0, true, kOptTrim},
       {"bleed", 0, false, kOptBleed},       {"keys-per-page", 0, true, kOptKeysPerPage},
       {"seed", 0, true, kOptSeed},          {"directions", 0, true, kOptDirections},
+      {"level", 0, true, kOptLevel},        {"fill", 0, true, kOptFill},
       {"verbose", 'v', false, kOptVerbose}, {"help", 'h', false, kOptHelp},
   }};
   Io& io = ctx.io;
@@ -470,6 +475,8 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   BookRequest request;
   request.seed = ctx.globals.seed;
   request.directions = ctx.globals.directions;
+  request.fill = ctx.globals.fill;
+  LevelChoice level = ctx.globals.level;
   GridOptions grid;
   grid.request = ctx.globals.layout;
   grid.size_given = ctx.globals.layout.size != GridRequest::Size::kGrown;
@@ -552,6 +559,14 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       case kOptDirections:
         if (std::string error = TakeDirections(value, request.directions); !error.empty())
           return UsageError(io.err, "book: " + error);
+        level.directions_given = true;
+        break;
+      case kOptLevel:
+        if (std::string error = TakeLevel(value, level); !error.empty()) return UsageError(io.err, "book: " + error);
+        break;
+      case kOptFill:
+        if (std::string error = TakeFill(value, request.fill, level); !error.empty())
+          return UsageError(io.err, "book: " + error);
         break;
       case kOptVerbose:
         request.verbose = true;
@@ -593,6 +608,12 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     Say(io.err, shape.message);
     return kExitRefused;
   }
+  LevelSettings settled{request.directions, request.fill};
+  SettleLevel(level, settled, grid.request);
+  request.directions = settled.directions;
+  request.fill = settled.fill;
+  request.favour_hard = settled.favour_hard;
+  request.words_per_decoy = settled.words_per_decoy;
   request.layout = grid.request;
   return MakeBook(io, request);
 }

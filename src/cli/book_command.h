@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/directions.h"
+#include "core/fill_weights.h"
 #include "core/grid_mask.h"
 #include "core/languages.h"
 #include "render/book_layout.h"
@@ -25,6 +26,9 @@ struct BookRequest {
   int keys_per_page = 0;  // 0: as many as the default allows
   std::optional<std::uint32_t> seed;
   DirectionSet directions;
+  FillMode fill = FillMode::kDefault;  // how the fill draws its letters
+  bool favour_hard = false;            // reversed and diagonal words favoured (the level's)
+  int words_per_decoy = 0;             // one decoy for this many words; 0: none (the level's)
   GridRequest layout;                  // the size and shape of the grids made from lists
   const Language* language = nullptr;  // the lists' language: case rule and fill letters
   int pick = 0;                        // each list's puzzle of this many of its words; 0: all

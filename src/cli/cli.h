@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/level_option.h"
 #include "cli/paper_source.h"
 #include "core/directions.h"
 #include "core/grid_mask.h"
@@ -57,6 +58,10 @@ struct FullScreenOptions {
   std::filesystem::path print_file;         // where printed pages go
   std::optional<std::uint32_t> seed;        // a fixed seed instead of the time of day
   DirectionSet directions;                  // the ways words may read, for every puzzle made
+  LevelChoice level;                        // --level, and which of its parts were given outright
+  FillMode fill = FillMode::kDefault;       // how the fill draws its letters
+  bool favour_hard = false;                 // reversed and diagonal words favoured (the level's)
+  int words_per_decoy = 0;                  // one decoy for this many words; 0: none (the level's)
   std::string message;                      // a hidden message for the next puzzle created
   Paper paper = Paper::A4;                  // of the pages drawn for a page print file
   PageOptions pages{.header = true};        // how a page print file's pages look (not their paper)

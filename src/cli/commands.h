@@ -76,6 +76,7 @@ enum OptionId : int {
   kOptThemes,
   kOptList,
   kOptPlay,
+  kOptLevel,
 };
 
 // --directions SET and --message TEXT, for make and the full-screen program: an empty text

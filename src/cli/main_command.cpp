@@ -79,6 +79,8 @@ int Run(const std::vector<std::string>& args, Io& io,
         {"paper", 0, true, kOptPaper},
         {"seed", 0, true, kOptSeed},
         {"directions", 0, true, kOptDirections},
+        {"level", 0, true, kOptLevel},
+        {"fill", 0, true, kOptFill},
         {"message", 0, true, kOptMessage},
         {"language", 0, true, kOptLanguage},
         {"size", 0, true, kOptSize},
@@ -132,6 +134,15 @@ int Run(const std::vector<std::string>& args, Io& io,
       case kOptDirections:
         if (std::string error = TakeDirections(value, ctx.globals.directions); !error.empty())
           return UsageError(io.err, error);
+        ctx.globals.level.directions_given = true;
+        break;
+      case kOptLevel:
+        if (std::string error = TakeLevel(value, ctx.globals.level); !error.empty())
+          return UsageError(io.err, error);
+        break;
+      case kOptFill:
+        if (std::string error = TakeFill(value, ctx.globals.fill, ctx.globals.level); !error.empty())
+          return UsageError(io.err, error);
         break;
       case kOptMessage:
         if (std::string error = TakeMessage(value, ctx.globals.message); !error.empty())
@@ -184,6 +195,13 @@ int Run(const std::vector<std::string>& args, Io& io,
   ctx.globals.layout = grid.request;
 
   if (parsed.operands.empty()) {
+    // The level's parts under the options given outright, for every puzzle of the session.
+    LevelSettings settled{ctx.globals.directions, ctx.globals.fill};
+    SettleLevel(ctx.globals.level, settled, ctx.globals.layout);
+    ctx.globals.directions = settled.directions;
+    ctx.globals.fill = settled.fill;
+    ctx.globals.favour_hard = settled.favour_hard;
+    ctx.globals.words_per_decoy = settled.words_per_decoy;
     if (!io.stdin_is_terminal || !io.stdout_is_terminal) {
       Say(io.err,
           "the full-screen program needs a terminal on standard input and output; "

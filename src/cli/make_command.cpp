@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "cli/generation_problem.h"
 #include "cli/grid_options.h"
+#include "cli/level_option.h"
 #include "cli/outputs.h"
 #include "cli/play_command.h"
 #include "cli/page_options.h"
@@ -27,6 +28,7 @@
 #include "core/word_rule.h"
 #include "files/disk.h"
 #include "generator/make_puzzle.h"
+#include "lines/difficulty.h"
 
 namespace gq::cli {
 
@@ -53,6 +55,9 @@ struct MakeRequest {
   std::optional<std::string> fill_letters;  // as given
   bool fold_accents = false;
   FillMode fill = FillMode::kDefault;
+  LevelChoice level;  // --level, and which of its parts were given outright
+  bool favour_hard = false;
+  int words_per_decoy = 0;
   DrawnPageRequest pages;
   std::string format;                    // --format: the kind of every -o, where its name cannot say
   std::vector<std::string> avoid_files;  // --avoid, as given
@@ -271,6 +276,8 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
   cli->app.Fill = request.fill;
   cli->app.Drop = request.drop;
   cli->app.Directions = request.directions;
+  cli->app.FavourHard = request.favour_hard;
+  cli->app.WordsPerDecoy = request.words_per_decoy;
   st.HiddenMessage = request.message;
   // The puzzle file keeps both, so that its pages print the same later.
   st.PuzzleTitle = request.pages.title.value_or(title.title);
@@ -361,6 +368,8 @@ int Make(CommandContext& ctx, const MakeRequest& request) {
                     " (fill rate " + std::to_string(rate.Percent()) + " %, " + std::to_string(rate.lettered) +
                     " of " + std::to_string(rate.cells) + " cells), written to " + written +
                     (loadable.empty() ? "" : " (load it on the screens as " + loadable + ")"));
+    // A line of its own, so that scripts reading the line above find it as it was.
+    Say(io.err, "difficulty: " + DifficultyText(DifficultyOf(st)));
   }
   if (status == kExitDone && request.play) {
     for (const std::string& out : outputs) {
@@ -384,6 +393,7 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       {"seed", 0, true, kOptSeed},
       {"paper", 0, true, kOptPaper},
       {"directions", 0, true, kOptDirections},
+      {"level", 0, true, kOptLevel},
       {"message", 0, true, kOptMessage},
       {"format", 0, true, kOptFormat},
       {"avoid", 0, true, kOptAvoid},
@@ -414,6 +424,8 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   request.paper = ctx.globals.paper;
   request.paper_given = ctx.paper_given;
   request.directions = ctx.globals.directions;
+  request.level = ctx.globals.level;
+  request.fill = ctx.globals.fill;
   request.message = ctx.globals.message;
   request.language = LanguageOf(ctx.globals.language);
   request.grid.request = ctx.globals.layout;
@@ -480,6 +492,11 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       case kOptDirections:
         if (std::string error = TakeDirections(value, request.directions); !error.empty())
           return UsageError(io.err, "make: " + error);
+        request.level.directions_given = true;
+        break;
+      case kOptLevel:
+        if (std::string error = TakeLevel(value, request.level); !error.empty())
+          return UsageError(io.err, "make: " + error);
         break;
       case kOptMessage:
         if (std::string error = TakeMessage(value, request.message); !error.empty())
@@ -526,11 +543,8 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         request.theme = value;
         break;
       case kOptFill:
-        if (const std::optional<FillMode> mode = ParseFillMode(value); mode)
-          request.fill = *mode;
-        else
-          return UsageError(io.err,
-                            "make: option '--fill' needs uniform, natural or words, not '" + value + "'");
+        if (std::string error = TakeFill(value, request.fill, request.level); !error.empty())
+          return UsageError(io.err, "make: " + error);
         break;
     }
   }
@@ -584,6 +598,12 @@ int MakeCommand(const std::vector<std::string>& args, CommandContext& ctx) {
     Say(io.err, shape.message);
     return kExitRefused;
   }
+  LevelSettings settled{request.directions, request.fill};
+  SettleLevel(request.level, settled, request.grid.request);
+  request.directions = settled.directions;
+  request.fill = settled.fill;
+  request.favour_hard = settled.favour_hard;
+  request.words_per_decoy = settled.words_per_decoy;
   return Make(ctx, request);
 }
 

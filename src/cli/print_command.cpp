@@ -10,6 +10,7 @@
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "core/error_recovery.h"
+#include "lines/difficulty.h"
 #include "output/print_file.h"
 #include "render/page_files.h"
 
@@ -182,6 +183,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   if (status == kExitDone && verbose) {
     Say(io.err, "printed " + cli->app.st.Letters.Decode(cli->app.st.PuzzleName) +
                     (solution ? " with its solution" : "") + " to " + written);
+    Say(io.err, "difficulty: " + DifficultyText(DifficultyOf(cli->app.st)));
   }
   return status;
 }

@@ -69,6 +69,11 @@ struct App {
   std::vector<std::string> AvoidWords;
   // What the hand-out's word list of every print job of the session lists.
   ListKind PrintedList = ListKind::Auto;
+  // Where several places for a word are equally good, a reversed or diagonal one is taken
+  // (the expert level).
+  bool FavourHard = false;
+  // One decoy written into the fill for every this many words (0: none), as the level says.
+  int WordsPerDecoy = 0;
 
   bool Colour() const { return st.MonitorType == "1"; }
   // Colour changes that are made only on a colour monitor.

@@ -41,6 +41,8 @@ struct GridRequest {
   GridMask mask;
   // Scales the placer's work bound; 1 is about a second of search.
   double effort = 1.0;
+  // For kAuto: columns and rows added to the smallest grid found, for a roomier puzzle.
+  int room = 0;
 
   // Whether the planning placer makes the grid (any size or shape given).
   bool Planned() const { return size != Size::kGrown || !shape.empty(); }

@@ -20,6 +20,7 @@ void Puzzle::ClearGrids() {
   for (auto& column : CellLinks) column.fill(0);
   for (auto& column : CellHole) column.fill(0);
   Shape.clear();
+  Decoys.clear();  // they stand in the cells blanked here
   EmptyAll(SolutionLetterLines);
   EmptyAll(PuzzleLines);
   EmptyAll(SolutionMarkLines);

@@ -67,6 +67,10 @@ struct Puzzle {
   // Words of the list left out because they found no place in the grid (--drop), as
   // listed; not saved, since the puzzle is whole without them.
   std::vector<std::string> DroppedWords;
+  // Near-misses of listed words that a level writes into the fill (a word with one letter
+  // changed, or cut short), so that a reader must check each find; in the grid's own
+  // letters, coded as GridWords are. Each reads in the grid in a straight line.
+  std::vector<std::string> Decoys;
   // The seed the puzzle was made from, when it is known (a file does not keep it).
   std::optional<std::uint32_t> Seed;
 

@@ -13,7 +13,7 @@ inline constexpr std::string_view kWordSearchKind = "http://ipuz.org/wordsearch#
 inline constexpr std::string_view kWordSearchKindUnversioned = "http://ipuz.org/wordsearch";
 
 // Extension fields are named by reverse domain: ours carry the puzzle's name, language,
-// hidden message, secret words, shape, lower-case pages and clues, so that a puzzle we write
+// hidden message, secret words, shape, lower-case pages, clues and decoys, so that a puzzle we write
 // reads back as the same puzzle. Readers that do not know them pass them over.
 inline constexpr std::string_view kNameField = "org.gridquill:name";
 inline constexpr std::string_view kLanguageField = "org.gridquill:language";
@@ -23,6 +23,8 @@ inline constexpr std::string_view kShapeField = "org.gridquill:shape";
 inline constexpr std::string_view kLowerCaseField = "org.gridquill:lowercase";
 // The word-search kind has no clues: ours go into an object of listed words and their clues.
 inline constexpr std::string_view kCluesField = "org.gridquill:clues";
+// The decoys written into the fill, as they read in the grid: a list of texts.
+inline constexpr std::string_view kDecoysField = "org.gridquill:decoys";
 
 // Cells are [x, y]: x the column and y the row, both counted from 1 at the top left.
 inline constexpr int kFirstCoordinate = 1;

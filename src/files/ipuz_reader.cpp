@@ -11,6 +11,7 @@
 #include "core/name_rule.h"
 #include "core/puzzle.h"
 #include "core/title_rule.h"
+#include "core/unicode.h"
 #include "core/word_rule.h"
 #include "files/ipuz_format.h"
 #include "files/puz_consistency.h"
@@ -441,10 +442,33 @@ class IpuzReader {
     // A grid with holes is a shape: the file's own mask when it names none.
     if (holes_) st_.Shape = named ? shape : "mask";
     if (const Json* clues = Optional(ipuz::kCluesField)) ReadClues(*clues);
+    if (const Json* decoys = Optional(ipuz::kDecoysField)) ReadDecoys(*decoys);
     if (const Json* lower = Optional(ipuz::kLowerCaseField)) {
       if (!lower->is_boolean()) throw Refused{std::string(ipuz::kLowerCaseField), "not true or false"};
       st_.LowerCase = lower->get<bool>() ? 1 : 0;
     }
+  }
+
+  // The decoys as they read in the grid: its letters, each of which already has its code.
+  void ReadDecoys(const Json& decoys) {
+    const std::string field(ipuz::kDecoysField);
+    if (!decoys.is_array()) throw Refused{field, "not a list of decoys"};
+    if (decoys.size() > static_cast<std::size_t>(kMaxDecoys))
+      throw Refused{field, "more than " + std::to_string(kMaxDecoys) + " decoys"};
+    for (const Json& decoy : decoys) {
+      if (!decoy.is_string()) throw Refused{field, "a decoy that is not a string"};
+      const std::string text = decoy.get<std::string>();
+      const std::optional<std::u32string> points = uni::Decode(text);
+      std::string letters;
+      LetterCodes codes = st_.Letters;
+      if (!points || points->empty() || !codes.Encode(*points, letters) || !(codes == st_.Letters) ||
+          letters.find_first_of(" ,") != std::string::npos)
+        throw Refused{field, "\"" + text + "\" is not letters of the grid"};
+      if (std::find(st_.Decoys.begin(), st_.Decoys.end(), letters) != st_.Decoys.end())
+        throw Refused{field, "\"" + text + "\" named twice"};
+      st_.Decoys.push_back(letters);
+    }
+    if (std::string problem = DecoyProblem(st_); !problem.empty()) throw Refused{field, problem};
   }
 
   void ReadClues(const Json& clues) {

@@ -108,6 +108,12 @@ std::string PuzzleIpuz(const Puzzle& st, const std::string& intro) {
     }
     out += Field(ipuz::kCluesField, clues + "\n  }");
   }
+  if (!st.Decoys.empty()) {
+    std::string decoys = "[";
+    for (std::size_t k = 0; k < st.Decoys.size(); ++k)
+      decoys += (k == 0 ? "" : ", ") + Quoted(st.Letters.Decode(st.Decoys[k]));
+    out += Field(ipuz::kDecoysField, decoys + "]");
+  }
   return out + "\n}\n";
 }
 

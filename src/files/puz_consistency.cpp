@@ -176,7 +176,38 @@ Contradiction CheckMessage(const Puzzle& st, const Letters& grid) {
   return {};
 }
 
+// A cell's letter as the puzzle lines hold it; 0 outside the grid or in a hole.
+char PuzzleLetter(const Puzzle& st, int col, int row) {
+  if (col < 1 || col > st.GridCols || row < 1 || row > st.GridRows || st.Hole(col, row)) return 0;
+  const std::string& line = st.PuzzleLines[static_cast<std::size_t>(row)];
+  const auto at = static_cast<std::size_t>(3 * (col - 1));
+  return at < line.size() && line[at] != ' ' ? line[at] : 0;
+}
+
+bool ReadsInPuzzleLines(const Puzzle& st, const std::string& letters) {
+  for (int row = 1; row <= st.GridRows; ++row)
+    for (int col = 1; col <= st.GridCols; ++col)
+      for (int dc = -1; dc <= 1; ++dc)
+        for (int dr = -1; dr <= 1; ++dr) {
+          if (dc == 0 && dr == 0) continue;
+          std::size_t k = 0;
+          while (k < letters.size() &&
+                 PuzzleLetter(st, col + static_cast<int>(k) * dc, row + static_cast<int>(k) * dr) == letters[k])
+            ++k;
+          if (k == letters.size()) return true;
+        }
+  return false;
+}
+
 }  // namespace
+
+std::string DecoyProblem(const Puzzle& st) {
+  for (const std::string& decoy : st.Decoys) {
+    if (decoy.empty()) return "an empty decoy";
+    if (!ReadsInPuzzleLines(st, decoy)) return "the decoy " + st.Letters.Decode(decoy) + " does not read in the grid";
+  }
+  return {};
+}
 
 Contradiction FindContradiction(const Puzzle& st) {
   if (Contradiction c = CheckWordCount(st); c.line != 0) return c;

@@ -18,4 +18,8 @@ struct Contradiction {
 // the program wrote never does.
 Contradiction FindContradiction(const Puzzle& st);
 
+// Why the decoys of `st` do not stand in its grid, or empty when each reads there in a
+// straight line, fill letters included (the puzzle lines hold every cell's letter).
+std::string DecoyProblem(const Puzzle& st);
+
 }  // namespace gq

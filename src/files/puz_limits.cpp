@@ -64,6 +64,12 @@ std::string PuzzleFileProblem(const Puzzle& st) {
   if (!st.PuzzleTitle.empty() && !PageTextProblem(st.PuzzleTitle, kMaxTitleLength).empty())
     return "title broken";
   if (st.LowerCase != 0 && st.LowerCase != 1) return "lower case flag out of range";
+  if (st.Decoys.size() > static_cast<std::size_t>(kMaxDecoys)) return "more decoys than a file holds";
+  for (const std::string& decoy : st.Decoys) {
+    // Grid letters only: nothing that could split the line or end it.
+    const bool plain = decoy.find_first_of(" ,") == std::string::npos;
+    if (decoy.empty() || !plain || !StorableWord(decoy, kMaxWordLength)) return "decoy " + decoy + " broken";
+  }
   return {};
 }
 

@@ -63,6 +63,14 @@ inline constexpr char kClueSeparator = '\t';
 inline constexpr std::size_t kMaxCluesLineLength =
     kCluesMarker.size() + kMaxWords * (4 * (kMaxWordLength + kMaxClueLength) + 2);
 
+// A puzzle whose fill holds decoys (near-misses of listed words) names them on one more
+// line: this, then each as it reads in the grid, separated by a comma and a blank. Each
+// must read there in a straight line. A file without the line has none.
+inline constexpr std::string_view kDecoysMarker = "DECOYS: ";
+inline constexpr std::string_view kDecoySeparator = ", ";
+inline constexpr int kMaxDecoys = kMaxWords;
+inline constexpr std::size_t kMaxDecoysLineLength = kDecoysMarker.size() + kMaxDecoys * (kMaxWordLength + 2);
+
 // The longest line that can hold numbers or a cell letter (blanks may pad them).
 inline constexpr std::size_t kMaxItemLineLength = 80;
 
@@ -75,7 +83,7 @@ inline constexpr std::size_t kMaxPuzzleFileBytes =
     (kMaxFileGridRows + 1) * (kFileColumns * 3 * (kMaxItemLineLength + 2) + 3 * (kMaxPrintLineLength + 2)) +
     kMessageMarker.size() + kMaxMessageLength + 2 + kTitleMarker.size() + kMaxTitleBytes + 2 +
     kMaxShapeLineLength + 2 + kMaxSecretLineLength + 2 + kOptionsMarker.size() + kMaxOptionsLength + 2 +
-    kMaxCluesLineLength + 2;
+    kMaxCluesLineLength + 2 + kMaxDecoysLineLength + 2;
 // A UTF-8 file may take up to four bytes for each character.
 inline constexpr std::size_t kMaxUtf8PuzzleFileBytes = 4 * kMaxPuzzleFileBytes;
 

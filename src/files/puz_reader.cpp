@@ -2,8 +2,10 @@
 // damaged or foreign file is refused as a whole instead of half loaded.
 #include "files/puz_reader.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/languages.h"
 #include "core/puzzle.h"
@@ -258,6 +260,24 @@ void ReadClues(std::string_view text, Puzzle& st) {
   }
 }
 
+// The decoys line: grid letters, parted by a comma and a blank; none twice.
+void ReadDecoys(std::string_view text, Puzzle& st) {
+  std::vector<std::string> decoys;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(kDecoySeparator, start);
+    const std::string_view decoy =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (decoy.empty() || decoy.find_first_of(" ,") != std::string_view::npos)
+      throw Refused{"a decoys line that does not part its decoys by a comma and a blank"};
+    if (std::find(decoys.begin(), decoys.end(), decoy) != decoys.end()) throw Refused{"a decoy named twice"};
+    decoys.emplace_back(decoy);
+    if (end == std::string_view::npos) break;
+    start = end + kDecoySeparator.size();
+  }
+  if (decoys.size() > static_cast<std::size_t>(kMaxDecoys)) throw Refused{"more decoys than a file holds"};
+  st.Decoys = std::move(decoys);
+}
+
 void CheckRange(int value, int low, int high, const char* what) {
   if (value < low || value > high) throw Refused{std::string(what) + " out of range"};
 }
@@ -282,6 +302,7 @@ void ReadOptions(std::string_view text, Puzzle& st) {
 ReadOutcome ReadInto(std::string_view bytes, Puzzle& st) {
   LineReader in(bytes);
   LetterCodes& codes = st.Letters;
+  int decoys_line = 0;
   try {
     // The name comes before anything says how the file is written: it is read again
     // once the counts tell where the LETTERS line would be.
@@ -321,9 +342,10 @@ ReadOutcome ReadInto(std::string_view bytes, Puzzle& st) {
       st.SolutionMarkLines[r] = ReadPrintLine(in, /*struck=*/true, codes);
     }
     // Lines after the counted ones, each known tag at most once: the hidden message, the
-    // title, the grid's shape, the options of the drawn pages; and the LETTERS line.
+    // title, the grid's shape, the options of the drawn pages, the clues, the decoys; and
+    // the LETTERS line.
     bool message = false, title = false, shape = false, secret = false, options = false, letters = false,
-         clues = false;
+         clues = false, decoys = false;
     for (;;) {
       const std::string_view rest = in.Rest();
       if (!message && rest.starts_with(kMessageMarker)) {
@@ -355,6 +377,11 @@ ReadOutcome ReadInto(std::string_view bytes, Puzzle& st) {
       } else if (!clues && rest.starts_with(kCluesMarker)) {
         clues = true;
         ReadClues(in.NextUnchecked(kMaxCluesLineLength).substr(kCluesMarker.size()), st);
+      } else if (!decoys && rest.starts_with(kDecoysMarker)) {
+        decoys = true;
+        decoys_line = in.Line() + 1;
+        const std::string line = Coded(in, in.Next(kMaxDecoysLineLength), kMaxDecoysLineLength, codes);
+        ReadDecoys(std::string_view(line).substr(kDecoysMarker.size()), st);
       } else {
         break;
       }
@@ -367,6 +394,7 @@ ReadOutcome ReadInto(std::string_view bytes, Puzzle& st) {
   }
   // Every line parsed: now the file must agree with itself.
   if (const Contradiction c = FindContradiction(st); c.line != 0) return {false, c.line, c.reason};
+  if (std::string problem = DecoyProblem(st); !problem.empty()) return {false, decoys_line, problem};
   return {true, 0, {}};
 }
 

@@ -76,6 +76,14 @@ std::string WritePuzzleFile(const Puzzle& st) {
       line += (k == 0 ? "" : std::string(kSecretSeparator)) + st.SecretWords[k];
     CodedLine(secret_line, codes, line, coded);
   }
+  // The decoys stand in the grid, so their letters are counted there too.
+  std::string decoys_line;
+  if (!st.Decoys.empty()) {
+    std::string line(kDecoysMarker);
+    for (std::size_t k = 0; k < st.Decoys.size(); ++k)
+      line += (k == 0 ? "" : std::string(kDecoySeparator)) + st.Decoys[k];
+    CodedLine(decoys_line, codes, line, coded);
+  }
   if (!st.HiddenMessage.empty()) TextLine(out, std::string(kMessageMarker) + st.HiddenMessage);
   // A file of plain ASCII is what it always was; any other says how to read it.
   if (coded || !st.Language.empty()) TextLine(out, LettersLine(st.Language));
@@ -97,6 +105,7 @@ std::string WritePuzzleFile(const Puzzle& st) {
     }
     TextLine(out, line);
   }
+  out += decoys_line;
   return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/hidden_message.h"
 #include "core/puzzle.h"
+#include "lines/difficulty.h"
 #include "lines/placed_words.h"
 
 namespace gq {
@@ -107,6 +108,15 @@ std::string PuzzleJson(const Puzzle& st, std::optional<std::uint32_t> seed) {
     for (size_t i = 0; i < st.DroppedWords.size(); ++i) out += (i == 0 ? "" : ", ") + Quoted(st.DroppedWords[i]);
     out += "]";
   }
+  const Difficulty d = DifficultyOf(st);
+  out += ",\n  \"difficulty\": {\"readings\": {";
+  for (std::size_t r = 0; r < kReadings.size(); ++r)
+    out += (r == 0 ? "" : ", ") + Quoted(std::string(kReadings[r])) + ": " + std::to_string(d.readings[r]);
+  out += "}, \"reversed_percent\": " + std::to_string(d.ReversedPercent()) +
+         ", \"diagonal_percent\": " + std::to_string(d.DiagonalPercent()) +
+         ", \"crossings\": " + std::to_string(d.crossings) + ", \"giveaways\": [";
+  for (std::size_t i = 0; i < d.giveaways.size(); ++i) out += (i == 0 ? "" : ", ") + Quoted(d.giveaways[i]);
+  out += "], \"decoys\": " + std::to_string(d.decoys) + "}";
   if (!seed) seed = st.Seed;
   if (seed) out += ",\n  \"seed\": " + std::to_string(*seed);
   out += "\n}\n";

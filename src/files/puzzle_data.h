@@ -16,8 +16,8 @@ struct Puzzle;
 std::vector<std::string> GridRows(const Puzzle& st);
 
 // The puzzle as one JSON object: name, title, size, grid rows, words (as listed, as
-// placed, start, end, direction), the hidden message and its cells, and the seed when
-// given. Texts are UTF-8, the puzzle's letters beyond ASCII decoded from their codes.
+// placed, start, end, direction), the hidden message and its cells, the difficulty report
+// and the seed when given. Texts are UTF-8, the puzzle's letters beyond ASCII decoded from their codes.
 std::string PuzzleJson(const Puzzle& st, std::optional<std::uint32_t> seed);
 
 // One line a word after a heading line: word, start row, start column, direction,

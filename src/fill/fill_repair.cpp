@@ -67,6 +67,30 @@ class Repair {
     ForEachLine([&](const Line& line) { ScanWith(*av_, true, line, true); });
   }
 
+  // The occurrences along the lines through `cells`, in the four orientations: listed
+  // words through cells that are not placed letters, words to avoid anywhere.
+  std::vector<SpeltRun> FoundThrough(const std::vector<int>& cells) {
+    Forget();
+    std::vector<int> keys;
+    for (int cell : cells) {
+      int pos = 0;
+      for (int o = 0; o < 4; ++o) keys.push_back(LineThrough(o, cell % g_.cols + 1, cell / g_.cols + 1, pos).key);
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    for (int key : keys) Scan(LineByKey(key), true);
+    std::vector<SpeltRun> runs;
+    for (const Occurrence& occ : found_) runs.push_back({occ.line_key, occ.first, occ.last, occ.avoid});
+    for (const AvoidedWord& w : placed_avoided_) {
+      int pos = 0;
+      const Line line = LineThrough(w.code, w.col, w.row, pos);
+      runs.push_back({line.key, pos, pos, true});
+    }
+    std::sort(runs.begin(), runs.end());
+    Forget();
+    return runs;
+  }
+
   // Forgets what the scans found, for a fresh ScanAll.
   void Forget() {
     found_.clear();
@@ -409,8 +433,21 @@ FillReport RepairFill(FillGrid& grid, std::span<const std::string> words,
   return report;
 }
 
-FillReport RepairPuzzleFill(App& app, const std::vector<Placement>& placements) {
-  PuzzleState& st = app.st;
+GridSearch::GridSearch(std::span<const std::string> words, std::span<const std::string> avoid,
+                       const std::vector<Placement>& placements)
+    : words_(std::make_unique<WordAutomaton>(words)),
+      avoid_(avoid.empty() ? nullptr : std::make_unique<WordAutomaton>(avoid)),
+      placements_(placements) {}
+
+GridSearch::~GridSearch() = default;
+
+std::vector<SpeltRun> GridSearch::Through(FillGrid& grid, const std::vector<int>& cells) const {
+  if (grid.cols < 1 || grid.rows < 1) return {};
+  Repair repair(grid, *words_, avoid_.get(), placements_, kBasicFill);
+  return repair.FoundThrough(cells);
+}
+
+FillGrid PuzzleFillGrid(const Puzzle& st) {
   FillGrid grid;
   grid.cols = st.GridCols;
   grid.rows = st.GridRows;
@@ -435,6 +472,11 @@ FillReport RepairPuzzleFill(App& app, const std::vector<Placement>& placements) 
     }
   for (const GridCell& cell : PuzzleMessageCells(st))
     grid.kinds[static_cast<size_t>(grid.Index(cell.col, cell.row))] = CellKind::kFixed;
+  return grid;
+}
+
+std::vector<std::string> AvoidedFor(const App& app) {
+  const Puzzle& st = app.st;
   const std::span<const std::string> words(st.GridWords.data() + 1, static_cast<size_t>(st.WordCount));
   std::vector<std::string> avoid;
   // A grid word is stored reversed when it reads backwards.
@@ -444,14 +486,26 @@ FillReport RepairPuzzleFill(App& app, const std::vector<Placement>& placements) 
         std::find(words.begin(), words.end(), reversed) == words.end())
       avoid.push_back(word);
   }
-  FillReport report = RepairFill(grid, words, placements, app.random, st.FillLetters, avoid);
-  if (report.redraws == 0) return report;
+  return avoid;
+}
+
+void WriteFillLetters(const FillGrid& grid, Puzzle& st) {
   for (int row = 1; row <= grid.rows; ++row)
     for (int col = 1; col <= grid.cols; ++col) {
       const auto i = static_cast<size_t>(grid.Index(col, row));
       if (grid.kinds[i] != CellKind::kPlaced)
         st.PuzzleLines[static_cast<size_t>(row)][static_cast<size_t>(3 * (col - 1))] = grid.letters[i];
     }
+}
+
+FillReport RepairPuzzleFill(App& app, const std::vector<Placement>& placements) {
+  PuzzleState& st = app.st;
+  FillGrid grid = PuzzleFillGrid(st);
+  const std::span<const std::string> words(st.GridWords.data() + 1, static_cast<size_t>(st.WordCount));
+  const std::vector<std::string> avoid = AvoidedFor(app);
+  FillReport report = RepairFill(grid, words, placements, app.random, st.FillLetters, avoid);
+  if (report.redraws == 0) return report;
+  WriteFillLetters(grid, st);
   return report;
 }
 

@@ -1,6 +1,7 @@
 // Mending the random fill so that no listed word can be found a second time through it.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,7 +10,9 @@
 namespace gq {
 
 class UniformSource;
+class WordAutomaton;
 struct App;
+struct Puzzle;
 
 // The fill of a puzzle in English: A to Z.
 inline constexpr std::string_view kBasicFill = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -83,6 +86,47 @@ struct FillReport {
 FillReport RepairFill(FillGrid& grid, std::span<const std::string> words,
                       const std::vector<Placement>& placements, UniformSource& random,
                       std::string_view alphabet = kBasicFill, std::span<const std::string> avoid = {});
+
+// One run of letters the repair's search finds along a line: the line (by its key), the
+// first and last positions along it, and whether it spells a word to avoid.
+struct SpeltRun {
+  int line = 0;
+  int first = 0;
+  int last = 0;
+  bool avoid = false;
+  auto operator<=>(const SpeltRun&) const = default;
+};
+
+// The repair's own search, kept for many looks at one grid whose fill letters change: what
+// would be mended (a listed word through a cell that is not a placed letter) or reported (a
+// word to avoid, wherever it reads) along the lines through some cells.
+class GridSearch {
+ public:
+  GridSearch(std::span<const std::string> words, std::span<const std::string> avoid,
+             const std::vector<Placement>& placements);
+  ~GridSearch();
+  GridSearch(const GridSearch&) = delete;
+  GridSearch& operator=(const GridSearch&) = delete;
+
+  // Along the lines through `cells` (indexes of `grid`) in all four orientations, sorted.
+  std::vector<SpeltRun> Through(FillGrid& grid, const std::vector<int>& cells) const;
+
+ private:
+  std::unique_ptr<WordAutomaton> words_;
+  std::unique_ptr<WordAutomaton> avoid_;  // or none
+  std::vector<Placement> placements_;
+};
+
+// The grid of a built puzzle as the repair takes it: the placed letters from CellLetter,
+// the fill letters from PuzzleLines; holes and the hidden message's letters are fixed.
+FillGrid PuzzleFillGrid(const Puzzle& st);
+
+// The words the fill of app.st must not spell: app.AvoidWords but for the puzzle's own
+// words (a listed word was asked for).
+std::vector<std::string> AvoidedFor(const App& app);
+
+// The fill letters of `grid` (every cell but the placed ones) back into st.PuzzleLines.
+void WriteFillLetters(const FillGrid& grid, Puzzle& st);
 
 // RepairFill on a just-built puzzle: the placed letters from CellLetter, the fill letters
 // from PuzzleLines, which get the new letters from FillLetters; the hidden message's

@@ -22,6 +22,9 @@ struct GeneratorState {
   int RotationDirection = 0;  // direction number 1..4, advances once per word
   int CurrentDirection = 0;   // direction number of the attempt under way
   int ReverseToggle = 0;      // 1 or 2; 2 reverses the word before its first attempt
+  // With reversed and diagonal words favoured: the place in the favoured order of
+  // directions (kFavouredOrder), and ReverseToggle runs 1..3, reversing at 2 and 3.
+  int FavourStep = 0;
   int GrowthCount = 0;
   int AttemptCount = 0;
   // Single precision on purpose: it is compared with the grid area and may pass 32767.

@@ -2,6 +2,7 @@
 #include "generator/make_puzzle.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "core/fill_letters.h"
 #include "core/hidden_message.h"
 #include "core/languages.h"
+#include "core/levels.h"
+#include "fill/decoys.h"
 #include "fill/fill_repair.h"
 #include "generator/fit_test.h"
 #include "generator/generator_state.h"
@@ -54,18 +57,40 @@ int AllowedFrom(const DirectionSet& allowed, int d) {
   return d;
 }
 
+// With reversed and diagonal words favoured, the directions a word is tried in, in turn:
+// the two diagonals come up twice as often as across and down.
+constexpr std::array<int, 6> kFavouredOrder = {3, 4, 1, 3, 4, 2};
+
+// The direction after `d` for a word being placed: the next number round, or with hard
+// words favoured the next of the favoured order (`step` its place there); only allowed
+// ones unless every reading is.
+template <bool kEvery, bool kFavour>
+int NextDirection(const DirectionSet& allowed, int d, int& step) {
+  if constexpr (kFavour) {
+    step = (step + 1) % static_cast<int>(kFavouredOrder.size());
+    return AllowedFrom(allowed, kFavouredOrder[static_cast<size_t>(step)]);
+  }
+  return kEvery ? d % 4 + 1 : AllowedFrom(allowed, d % 4 + 1);
+}
+
 // Places word i; false when the grid had to grow past the row limit. kEvery: every reading
 // is allowed, as always unless the session restricts them; the restricted placement is
-// made apart, so that the tries of the usual one stay exactly as they are.
-template <bool kEvery>
+// made apart, so that the tries of the usual one stay exactly as they are. kFavour (never
+// with kEvery): the tries go to the diagonals twice as often as across and down, and
+// mostly to the reversed reading (two words in three try it first where both are tried),
+// so that of the places a word would fit, a hard one comes up first.
+template <bool kEvery, bool kFavour = false>
 bool PlaceWord(App& app, GeneratorState& gen, int i) {
+  static_assert(!(kEvery && kFavour));
   PuzzleState& st = app.st;
   const DirectionSet& allowed = app.Directions;
   gen.CurrentWord = i;
   gen.WordLength = WordLength(st, i);
   gen.FitTestCount = 0.0f;
 
-  gen.RotationDirection = gen.RotationDirection % 4 + 1;
+  int step = gen.FavourStep;
+  gen.RotationDirection = NextDirection<kEvery, kFavour>(allowed, gen.RotationDirection, step);
+  gen.FavourStep = step;
   // A direction no reading of which is allowed is skipped, by the rotation as by a word's
   // turn to the next direction.
   if (!kEvery) gen.RotationDirection = AllowedFrom(allowed, gen.RotationDirection);
@@ -77,8 +102,9 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
         gen.RotationDirection = d;
   }
   gen.CurrentDirection = gen.RotationDirection;
-  gen.ReverseToggle = gen.ReverseToggle % 2 + 1;
-  if (gen.ReverseToggle == 2) ReverseWord(app, i);
+  gen.ReverseToggle = gen.ReverseToggle % (kFavour ? 3 : 2) + 1;
+  const bool reversed_first = kFavour ? gen.ReverseToggle != 1 : gen.ReverseToggle == 2;
+  if (reversed_first) ReverseWord(app, i);
 
   app.con.MoveCursor(22, 39);
   app.con.WriteLine(NumberText(i));
@@ -91,7 +117,7 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
   std::string turned(stored.rbegin(), stored.rend());
   const std::string_view orientation[2] = {stored, turned};
   // The word reads forwards (as it was typed) in orientation 0 unless the toggle turned it.
-  const int forwards = gen.ReverseToggle == 2 ? 1 : 0;
+  const int forwards = reversed_first ? 1 : 0;
   int current = 0;
   auto settle = [&] {
     if (current == 1) stored.swap(turned);
@@ -105,10 +131,13 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
   for (;;) {
     // One attempt: the word as it stands, then reversed (only the allowed readings when
     // they are restricted).
-    const bool placed =
-        kEvery ? Attempt(app, gen, tries, direction, orientation, current)
-               : AttemptAllowed(app, gen, tries, direction, orientation, current,
-                                allowed.Forward(direction - 1), allowed.Backward(direction - 1), forwards);
+    // With hard words favoured a word that may read both ways is tried reversed only, but
+    // in every third attempt, where it is tried both ways.
+    const bool backward = allowed.Backward(direction - 1);
+    const bool forward = allowed.Forward(direction - 1) && (!kFavour || !backward || attempts % 3 == 2);
+    const bool placed = kEvery ? Attempt(app, gen, tries, direction, orientation, current)
+                               : AttemptAllowed(app, gen, tries, direction, orientation, current, forward,
+                                                backward, forwards);
     attempts += 1;
     if (placed) {
       gen.FitTestCount = tries.fit_tests;
@@ -135,16 +164,20 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
       attempts = gen.AttemptCount;
       growth_at = 2 * st.GridRows * st.GridCols;
     }
-    if (!fixed_direction) direction = kEvery ? direction % 4 + 1 : AllowedFrom(allowed, direction % 4 + 1);
+    if (!fixed_direction) direction = NextDirection<kEvery, kFavour>(allowed, direction, step);
   }
 }
 
 // Kept out of line so that the benchmark's instruction count can be taken over the
 // placement alone.
 [[gnu::noinline]] bool PlaceAllWords(App& app, GeneratorState& gen, int n) {
-  const bool every = app.Directions.Every();
-  for (int i = 1; i <= n; ++i)
-    if (!(every ? PlaceWord<true>(app, gen, i) : PlaceWord<false>(app, gen, i))) return false;
+  const bool every = app.Directions.Every() && !app.FavourHard;
+  for (int i = 1; i <= n; ++i) {
+    const bool placed = every           ? PlaceWord<true>(app, gen, i)
+                        : app.FavourHard ? PlaceWord<false, true>(app, gen, i)
+                                         : PlaceWord<false>(app, gen, i);
+    if (!placed) return false;
+  }
   return true;
 }
 
@@ -204,7 +237,9 @@ bool MessageFits(App& app, GenerationReport* report) {
     report->MessageLetters = letters;
     report->FreeCells = free;
   }
-  // Each letter beyond ASCII takes a code of its own, shared with the words' letters.
+  // Each letter beyond ASCII takes a code of its own, shared with the words' letters. The
+  // message's letters keep theirs (below), before the fill's alphabet takes what is left:
+  // otherwise a message whose letters found no code then would be left out of the grid.
   LetterCodes codes = st.Letters;
   if (MessageLetters(st.HiddenMessage, codes, MessageRule(st, app.FoldAccents)).empty()) {
     ShowListRefusal(app, "THE MESSAGE AND THE WORDS USE MORE THAN " + std::to_string(LetterCodes::kMaxCodes) +
@@ -213,7 +248,10 @@ bool MessageFits(App& app, GenerationReport* report) {
     if (report != nullptr) report->refused = Refusal::kMessageLetters;
     return false;
   }
-  if (letters <= free) return true;
+  if (letters <= free) {
+    app.st.Letters = codes;
+    return true;
+  }
   ShowListRefusal(app, "THE MESSAGE HAS " + Counted(letters, "LETTER") + " BUT THE GRID LEAVES " +
                            Counted(free, "CELL") + " FREE.");
   app.st.PuzzleRefused = 1;
@@ -298,9 +336,10 @@ void MakePuzzle(App& app, GenerationReport* report) {
   const WordTable sorted = st.GridWords;
   const GeneratorState totals = gen;
   FillReport fill;
+  std::vector<Placement> placements;
   for (int draw = 0;; ++draw) {
     gen = totals;
-    std::vector<Placement> placements;
+    placements.clear();
     if (app.Layout.Planned()) {
       // A size or shape of the user's: the planning placer fills that grid as it stands,
       // with nothing to trim.
@@ -326,6 +365,10 @@ void MakePuzzle(App& app, GenerationReport* report) {
     st.GridWords = sorted;
     if (report != nullptr) report->AvoidRedraws = draw + 1;
   }
+  // Decoys go in last, over the mended fill, each one only where the repair's search finds
+  // nothing new along its lines.
+  st.Decoys =
+      WriteDecoys(app, placements, DecoyCount(app.WordsPerDecoy, st.WordCount - static_cast<int>(st.SecretWords.size())));
   if (report != nullptr) {
     report->FitTests = gen.FitTests;
     report->Fill = fill;
@@ -357,6 +400,7 @@ bool PlaceGrown(App& app, GeneratorState& gen, GenerationReport* report) {
 
   gen.GrowthCount = 0;
   gen.RotationDirection = RandomUpTo(app, 4);
+  gen.FavourStep = gen.RotationDirection;
   gen.ReverseToggle = RandomUpTo(app, 2);
   st.ClearGrids();
   ClearLetters(gen);

@@ -80,7 +80,7 @@ class Sizer {
       for (int w = 0; w < static_cast<int>(words_.size()); ++w) a.plan.unplaced.push_back(w);
       return a;
     }
-    a.plan = PlanWords(a.mask, words_, app_.Directions, seed_, steps, avoid_);
+    a.plan = PlanWords(a.mask, words_, app_.Directions, seed_, steps, avoid_, app_.FavourHard);
     steps_ += a.plan.steps;
     return a;
   }
@@ -395,7 +395,14 @@ bool PlacePlanned(App& app, GenerationReport* report, std::vector<Placement>& pl
     return false;
   }
   const int cols = found->mask.cols;
-  if (cols == found->mask.rows && cols > 1) {
+  if (request.room > 0) {
+    // A roomier grid, as the level asks: the smallest that takes the words, larger by the
+    // room each way (as far as the limits let it). Should that one not take them in the
+    // time it gets, the smallest stays.
+    SizeTry a = sizer.Try(std::min(kGridColsLimit, cols + request.room),
+                          std::min(kGridRowsLimit, found->mask.rows + request.room), sizer.Probe() * 3);
+    if (a.plan.placed) found = std::move(a);
+  } else if (cols == found->mask.rows && cols > 1) {
     // Then a rectangle one column narrower, up to two rows taller than wide, if smaller.
     for (int rows = cols; rows <= cols + 1; ++rows) {
       SizeTry a = sizer.Try(cols - 1, rows, sizer.Probe() * 3);

@@ -55,8 +55,9 @@ struct Frame {
 class Search {
  public:
   Search(const GridMask& mask, const std::vector<std::string>& words, const DirectionSet& allowed,
-         std::span<const std::string> avoid = {})
-      : mask_(mask),
+         std::span<const std::string> avoid = {}, bool favour_hard = false)
+      : favour_hard_(favour_hard),
+        mask_(mask),
         words_(words),
         cols_(mask.cols),
         rows_(mask.rows),
@@ -136,9 +137,14 @@ class Search {
         if (k < len || crossed == len) continue;
         // A reading that holds twice its share already comes after every other.
         const std::uint32_t within_share = len < 2 || !OverShare(code, rev) ? 1u : 0u;
-        found.push_back({start, code, rev,
-                         within_share << 30 | static_cast<std::uint32_t>(crossed) << 20 |
-                             static_cast<std::uint32_t>(draws.Next() & 0xFFFFF)});
+        std::uint32_t score = within_share << 30 | static_cast<std::uint32_t>(crossed) << 20;
+        // Among places that cross as many letters, a reversed or diagonal reading first
+        // when such words are favoured; the draw decides the rest.
+        if (favour_hard_)
+          score |= (rev || code >= 2 ? 1u : 0u) << 19 | static_cast<std::uint32_t>(draws.Next() & 0x7FFFF);
+        else
+          score |= static_cast<std::uint32_t>(draws.Next() & 0xFFFFF);
+        found.push_back({start, code, rev, score});
       }
     }
     const std::size_t keep = std::min(kBranches, found.size());
@@ -266,6 +272,7 @@ class Search {
     return false;
   }
 
+  const bool favour_hard_;
   const GridMask& mask_;
   const std::vector<std::string>& words_;
   const int cols_;
@@ -319,7 +326,8 @@ CountShortfall CountShortfallOf(const GridMask& mask, const std::vector<std::str
 }
 
 PlanResult PlanWords(const GridMask& mask, const std::vector<std::string>& words, const DirectionSet& allowed,
-                     std::uint64_t seed, long long max_steps, std::span<const std::string> avoid) {
+                     std::uint64_t seed, long long max_steps, std::span<const std::string> avoid,
+                     bool favour_hard) {
   PlanResult result;
   const int n = static_cast<int>(words.size());
   result.words.assign(static_cast<std::size_t>(n), {});
@@ -327,7 +335,7 @@ PlanResult PlanWords(const GridMask& mask, const std::vector<std::string>& words
     result.placed = true;
     return result;
   }
-  Search search(mask, words, allowed, avoid);
+  Search search(mask, words, allowed, avoid, favour_hard);
   for (int w = 0; w < n; ++w)
     if (search.Length(w) >= 128 || search.Positions(w) == 0) {
       for (int v = 0; v < n; ++v)
@@ -428,7 +436,7 @@ PlanResult PlanWords(const GridMask& mask, const std::vector<std::string>& words
 
   // The best attempt, with every word it did not reach put in where it still goes: what is
   // left over is what does not fit.
-  Search again(mask, words, allowed, avoid);
+  Search again(mask, words, allowed, avoid, favour_hard);
   for (std::size_t d = 0; d < best.size(); ++d) {
     const int w = best_order[d];
     again.Place(w, best[d]);

@@ -55,9 +55,11 @@ CountShortfall CountShortfallOf(const GridMask& mask, const std::vector<std::str
 // crossings, and never so that placed letters spell a listed word anywhere but along a
 // placed word, or a word of `avoid` (read either way) anywhere but inside one placed word.
 // With more than one reading allowed, no reading takes more than twice its even share of
-// the words while another has a place for the word. The same arguments give the same
-// result on every machine.
+// the words while another has a place for the word. With `favour_hard`, of the places that
+// cross as many placed letters a reversed or diagonal one comes first. The same arguments
+// give the same result on every machine.
 PlanResult PlanWords(const GridMask& mask, const std::vector<std::string>& words, const DirectionSet& allowed,
-                     std::uint64_t seed, long long max_steps, std::span<const std::string> avoid = {});
+                     std::uint64_t seed, long long max_steps, std::span<const std::string> avoid = {},
+                     bool favour_hard = false);
 
 }  // namespace gq

@@ -89,6 +89,46 @@ TEST(PuzzleData, JsonGivesEveryWordWhereTheGridHoldsIt) {
   EXPECT_EQ(puzzle["seed"].Int(), 11);
   EXPECT_EQ(puzzle["name"].text, "W");
 
+  // The difficulty report agrees with the words and the grid the JSON gives: readings by
+  // direction, cells of two words, and letters that stand only in one word's cells (the
+  // message's letters are fill cells).
+  const JsonValue& report = puzzle["difficulty"];
+  ExpectFits(report, schema["properties"]["difficulty"], "difficulty");
+  ExpectFits(report["readings"], schema["properties"]["difficulty"]["properties"]["readings"], "readings");
+  std::map<std::string, int> by_reading;
+  std::map<std::pair<int, int>, std::set<std::string>> holders;
+  int reversed = 0, diagonal = 0;
+  for (const JsonValue& w : puzzle["words"].items) {
+    const std::string& d = w["direction"].text;
+    ++by_reading[d];
+    reversed += d == "W" || d == "N" || d == "NW" || d == "NE";
+    diagonal += d.size() == 2;
+    const auto [dr, dc] = steps.at(d);
+    for (size_t k = 0; k < w["letters"].text.size(); ++k)
+      holders[{w["start"]["row"].Int() + static_cast<int>(k) * dr, w["start"]["column"].Int() + static_cast<int>(k) * dc}]
+          .insert(w["word"].text);
+  }
+  for (const auto& [reading, step] : steps) EXPECT_EQ(report["readings"][reading].Int(), by_reading[reading]) << reading;
+  const int words = static_cast<int>(puzzle["words"].items.size());
+  EXPECT_EQ(report["reversed_percent"].Int(), (200 * reversed + words) / (2 * words));
+  EXPECT_EQ(report["diagonal_percent"].Int(), (200 * diagonal + words) / (2 * words));
+  int crossings = 0;
+  std::map<char, std::set<std::string>> words_of;  // "" for a cell of no word or of two
+  for (int row = 1; row <= rows; ++row)
+    for (int col = 1; col <= cols; ++col) {
+      const std::set<std::string>& held = holders[{row, col}];
+      crossings += held.size() >= 2;
+      words_of[at(row, col)].insert(held.size() == 1 ? *held.begin() : std::string());
+    }
+  std::vector<std::string> giveaways;
+  for (const auto& [letter, in] : words_of)
+    if (in.size() == 1 && !in.begin()->empty()) giveaways.emplace_back(1, letter);
+  std::vector<std::string> reported;
+  for (const JsonValue& g : report["giveaways"].items) reported.push_back(g.text);
+  EXPECT_EQ(report["crossings"].Int(), crossings);
+  EXPECT_EQ(reported, giveaways);
+  EXPECT_EQ(report["decoys"].Int(), 0);
+
   // From the saved file the same, but the seed is not known there.
   ASSERT_EQ(run.Run({"print", "-o", "again.json", "w.puz"}), 0) << run.err.str();
   std::string without_seed = run.File("w.json");

@@ -105,14 +105,17 @@ expect 1 err "gridquill: no-such-dir/x.prn: PRINTER UNAVAILABLE" -- print --prin
 [ "$(wc -l <err.log)" = 21 ] || fail "$(wc -l <err.log) lines reported for 25 bad lines"
 [ "$(tail -n 1 err.log)" = "gridquill: many-bad.txt: 5 more bad lines not shown" ] || fail "last line: $(tail -n 1 err.log)"
 
-# Success is quiet; -v says one line; standard input makes PUZZLE.puz. Seeded, so that
+# Success is quiet; -v says what was made on its first line and how hard it is on a
+# second; standard input makes PUZZLE.puz. Seeded, so that
 # no grid whose placed letters spell a word to avoid can add a warning.
 "$GQ_BIN" make --seed 4 <farm.txt 2>err.log
 [ -s err.log ] && fail "make said something on success: $(cat err.log)"
 [ "$(head -n 1 PUZZLE.puz)" = $'PUZZLE\r' ] || fail "standard input did not make PUZZLE.puz"
 "$GQ_BIN" make --seed 4 -v -n "farm animals" farm.txt 2>err.log
-[ "$(wc -l <err.log)" = 1 ] || fail "-v gave $(wc -l <err.log) lines"
-grep -q '^gridquill: made FARM ANIMALS: 3 words in ' err.log || fail "-v line: $(cat err.log)"
+[ "$(wc -l <err.log)" = 2 ] || fail "-v gave $(wc -l <err.log) lines"
+head -n 1 err.log | grep -q '^gridquill: made FARM ANIMALS: 3 words in ' || fail "-v line: $(cat err.log)"
+tail -n 1 err.log | grep -q '^gridquill: difficulty: readings .*; [0-9]* decoys\?$' ||
+  fail "-v difficulty line: $(cat err.log)"
 [ -f FARMANIM.puz ] || fail "no FARMANIM.puz (the name's first 8 letters) for -n 'farm animals'"
 
 # A puzzle file made over another keeps the old one as NAME.BAK, as the save

@@ -20,6 +20,13 @@ gq_cleanup() {
   gq_tmux kill-server >/dev/null 2>&1 || true
   # tmux leaves its socket file behind; without this every run would add one.
   rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$GQ_SOCKET"
+  # The pane's wrapper may still be writing its status files as the server goes: on a
+  # busy machine a first removal can find the folder filled again behind it.
+  local tries
+  for tries in 1 2 3 4 5 6 7 8 9 10; do
+    rm -rf "$GQ_DIR" 2>/dev/null && return 0
+    sleep 0.2
+  done
   rm -rf "$GQ_DIR"
 }
 trap gq_cleanup EXIT

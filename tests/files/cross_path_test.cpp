@@ -14,9 +14,11 @@
 
 #include "cli/book_pdf.h"
 #include "cli/cli_run.h"
+#include "cli/session_options.h"
 #include "console/keys.h"
 #include "core/unicode.h"
 #include "files/puz_reader.h"
+#include "files/puz_writer.h"
 #include "files/puzzle_fixture.h"
 #include "files/save_load.h"
 #include "lines/placed_words.h"
@@ -49,6 +51,11 @@ struct Feature {
   std::uint32_t seed = 77;
   const char* golden = nullptr;  // the file make must write, under tests/data
   int pick = 0;
+  // Decoys the test writes into the made file's fill (the first letters of a listed word)
+  // before any path takes it.
+  int decoys = 0;
+  // The level's own decoys: the made file and a puzzle the screens create hold some.
+  bool level_decoys = false;
 };
 
 const Feature kFeatures[] = {
@@ -79,7 +86,40 @@ const Feature kFeatures[] = {
     {"Pick", {"--pick", "3"}, kBirds, {"--pick", "3"}, nullptr, 77, nullptr, 3},
     {"BilingualClues", {"--language", "fr"}, "chat = cat\nchien = dog\noiseau\tbird\npoisson = fish\nvache\n", {},
      "the screens' word entry takes no clues"},
+    {"FrenchDecoys", {"--language", "fr"}, "café\nnoël\nchâteau\nélève\nœuvre\n", {},
+     "the test writes the decoys into the made file", 77, nullptr, 0, 1},
+    {"LevelExpert", {"--level", "expert"}, "robin\nwren\nstarling\nmagpie\nowl\njay\nsparrow\nthrush\nblackbird\nswallow\n",
+     {"--level", "expert"}, nullptr, 77, nullptr, 0, 0, true},
 };
+
+// Writes a decoy into the first run of three fill cells across a row: the first three
+// letters of a listed word that are no listed word themselves.
+std::string WithDecoyInTheFill(const std::string& bytes) {
+  auto st = std::make_unique<PuzzleState>();
+  EXPECT_TRUE(ReadPuzzleFile(bytes, *st).ok);
+  std::string decoy;
+  for (int i = 1; i <= st->WordCount && decoy.empty(); ++i) {
+    const std::string& word = st->GridWords[static_cast<std::size_t>(i)];
+    bool listed = false;
+    for (int j = 1; j <= st->WordCount; ++j) listed = listed || st->GridWords[static_cast<std::size_t>(j)] == word.substr(0, 3);
+    if (word.size() >= 4 && !listed) decoy = word.substr(0, 3);
+  }
+  const auto fill = [&](int col, int row) {
+    return col <= st->GridCols && st->CellLetter[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].empty() &&
+           !st->Hole(col, row);
+  };
+  for (int row = 1; row <= st->GridRows; ++row)
+    for (int col = 1; col + 2 <= st->GridCols; ++col) {
+      if (!fill(col, row) || !fill(col + 1, row) || !fill(col + 2, row)) continue;
+      for (int k = 0; k < 3; ++k)
+        st->PuzzleLines[static_cast<std::size_t>(row)][static_cast<std::size_t>(3 * (col - 1 + k))] =
+            decoy[static_cast<std::size_t>(k)];
+      st->Decoys = {decoy};
+      return WritePuzzleFile(*st);
+    }
+  ADD_FAILURE() << "no three fill cells in a row";
+  return bytes;
+}
 
 // The files the features' options name, in `dir`.
 void WriteFeatureFiles(const std::filesystem::path& dir) {
@@ -108,6 +148,10 @@ struct Made : CliRun {
     made_status = Run(args);
     made_err = err.str();
     bytes = ReadBytes(dir.path() / "MADE.puz");
+    if (f.decoys > 0) {
+      bytes = WithDecoyInTheFill(bytes);
+      WriteBytes(dir.path() / "MADE.puz", bytes);
+    }
   }
   // Runs a command on the made file; its standard output.
   std::string Out(std::vector<std::string> args) {
@@ -163,13 +207,7 @@ bool ApplyScreenOptions(Made& made, const Feature& f, App& app) {
   std::vector<std::string> args = f.screens;
   made.Run(args, "", /*terminals=*/true);
   if (!made.full_screen_started) return false;
-  const cli::FullScreenOptions& o = made.full_screen;
-  app.Directions = o.directions;
-  app.SessionLanguage = o.language;
-  app.Layout = o.layout;
-  app.NextMessage = o.message;
-  app.Pick = o.pick;
-  app.SessionSecrets = o.secret_words;
+  cli::ApplySessionOptions(made.full_screen, app);
   return true;
 }
 
@@ -237,6 +275,11 @@ TEST_P(CrossPath, MakeWritesAFileTheReaderTakes) {
   auto st = std::make_unique<PuzzleState>();
   const ReadOutcome outcome = ReadPuzzleFile(made->bytes, *st);
   EXPECT_TRUE(outcome.ok) << outcome.line << ": " << outcome.reason;
+  if (GetParam().level_decoys) {
+    EXPECT_FALSE(st->Decoys.empty());
+  } else {
+    EXPECT_EQ(static_cast<int>(st->Decoys.size()), GetParam().decoys);
+  }
   if (GetParam().golden != nullptr) {
     EXPECT_TRUE(made->bytes == ReadBytes(test::TestData(GetParam().golden)));
   }
@@ -299,6 +342,11 @@ TEST_P(CrossPath, ScreensCreateThenSaveIsShownPrintedAndGivenAsData) {
   SaveOnScreens(t, "typed");
   ASSERT_EQ(t.app.st.PuzzleSaved, 1);
   std::filesystem::copy_file(t.app.WorkDir / "TYPED.puz", made->Path("TYPED.puz"));
+  if (f.level_decoys) {
+    auto typed_file = std::make_unique<PuzzleState>();
+    ASSERT_TRUE(ReadPuzzleFile(ReadBytes(made->Path("TYPED.puz")), *typed_file).ok);
+    EXPECT_FALSE(typed_file->Decoys.empty()) << "the screens' puzzle at the level has its decoys";
+  }
 
   const std::string shown = made->Out({"show", "TYPED.puz"});
   const std::string shown_made = made->Out({"show", "MADE.puz"});
@@ -359,6 +407,9 @@ TEST_P(CrossPath, JsonAndCsvGiveEveryWordItsCells) {
   made->Out({"print", "-o", "x.json", "-o", "x.csv", "MADE.puz"});
   const JsonValue puzzle = JsonReader::Parse(ReadBytes(made->Path("x.json")));
   ExpectWordsInTheirCells(puzzle);
+  auto file = std::make_unique<PuzzleState>();
+  ASSERT_TRUE(ReadPuzzleFile(made->bytes, *file).ok);
+  EXPECT_EQ(puzzle["difficulty"]["decoys"].Int(), static_cast<int>(file->Decoys.size()));
   std::istringstream csv(ReadBytes(made->Path("x.csv")));
   std::string line;
   std::getline(csv, line);

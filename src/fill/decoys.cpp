@@ -1,0 +1,124 @@
+// Decoys: drawn from the listed words, each one checked by the repair's own search along the
+// lines it crosses before it stays.
+#include "fill/decoys.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/app.h"
+#include "core/clean_word.h"
+#include "core/random_source.h"
+
+namespace gq {
+
+namespace {
+
+constexpr int kStepCol[4] = {1, 0, 1, -1};
+constexpr int kStepRow[4] = {0, 1, 1, 1};
+// Draws per decoy asked for before the search gives up on the rest: a grid with little
+// free fill takes fewer.
+constexpr int kTriesPerDecoy = 60;
+constexpr std::size_t kShortestDecoy = 3;
+
+// Whether `text`, read either way, holds one of `words`.
+bool Holds(const std::vector<std::string>& words, const std::string& text) {
+  const std::string back(text.rbegin(), text.rend());
+  return std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+    return !w.empty() && (text.find(w) != std::string::npos || back.find(w) != std::string::npos);
+  });
+}
+
+// The readings a decoy may take: those the puzzle's words may take.
+std::vector<std::pair<int, bool>> Readings(const DirectionSet& allowed) {
+  std::vector<std::pair<int, bool>> ways;
+  for (int code = 0; code < 4; ++code) {
+    if (allowed.Forward(code)) ways.emplace_back(code, false);
+    if (allowed.Backward(code)) ways.emplace_back(code, true);
+  }
+  return ways;
+}
+
+}  // namespace
+
+std::vector<std::string> WriteDecoys(App& app, const std::vector<Placement>& placements, int count) {
+  Puzzle& st = app.st;
+  std::vector<std::string> written;
+  if (count <= 0 || st.WordCount < 1 || st.FillLetters.empty() || st.GridCols < 1 || st.GridRows < 1)
+    return written;
+  // The words a decoy is made from read as the hand-out lists them; a secret word gives none.
+  std::vector<std::string> sources;
+  for (int i = 1; i <= st.WordCount; ++i) {
+    const std::string& shown = st.WordList[static_cast<std::size_t>(i)];
+    std::string word = GridForm(shown);
+    if (!st.IsSecret(shown) && word.size() >= kShortestDecoy) sources.push_back(std::move(word));
+  }
+  const std::vector<std::pair<int, bool>> ways = Readings(app.Directions);
+  if (sources.empty() || ways.empty()) return written;
+
+  const std::span<const std::string> grid_words(st.GridWords.data() + 1, static_cast<std::size_t>(st.WordCount));
+  const std::vector<std::string> listed(grid_words.begin(), grid_words.end());
+  const std::vector<std::string> avoid = AvoidedFor(app);
+  const GridSearch search(grid_words, avoid, placements);
+  FillGrid grid = PuzzleFillGrid(st);
+  std::vector<int> free_cells;
+  for (int i = 0; i < grid.cols * grid.rows; ++i)
+    if (grid.kinds[static_cast<std::size_t>(i)] == CellKind::kFill) free_cells.push_back(i);
+  // Each decoy takes at least three free cells; the rest stay random fill.
+  count = std::min(count, static_cast<int>(free_cells.size()) / static_cast<int>(kShortestDecoy + 1));
+
+  const int letters = static_cast<int>(st.FillLetters.size());
+  for (int tries = 0; static_cast<int>(written.size()) < count && tries < kTriesPerDecoy * count; ++tries) {
+    const std::string& word = sources[static_cast<std::size_t>(RandomUpTo(app, static_cast<int>(sources.size())) - 1)];
+    const int len = static_cast<int>(word.size());
+    std::string decoy = word;
+    if (len == static_cast<int>(kShortestDecoy) || RandomUpTo(app, 2) == 1) {
+      // One letter changed, never the first, so that the decoy begins as the word does.
+      const char letter = st.FillLetters[static_cast<std::size_t>(RandomUpTo(app, letters) - 1)];
+      char& at = decoy[static_cast<std::size_t>(RandomUpTo(app, len - 1))];
+      if (at == letter) continue;
+      at = letter;
+    } else {
+      // The word's first letters: all but the last one or two, and at least three.
+      const int shortest = std::max(static_cast<int>(kShortestDecoy), len - 2);
+      decoy.resize(static_cast<std::size_t>(shortest + RandomUpTo(app, len - shortest) - 1));
+    }
+    if (Holds(listed, decoy) || Holds(avoid, decoy)) continue;
+    // One of each: the same decoy twice would only mark itself.
+    if (std::find(written.begin(), written.end(), decoy) != written.end()) continue;
+
+    const auto [code, backwards] = ways[static_cast<std::size_t>(RandomUpTo(app, static_cast<int>(ways.size())) - 1)];
+    const int first = free_cells[static_cast<std::size_t>(RandomUpTo(app, static_cast<int>(free_cells.size())) - 1)];
+    // The cells from the drawn one on, in the line's own direction; a backwards reading
+    // writes the decoy's letters into them last first.
+    std::vector<int> cells;
+    for (int k = 0, col = first % grid.cols + 1, row = first / grid.cols + 1; k < static_cast<int>(decoy.size());
+         ++k, col += kStepCol[code], row += kStepRow[code]) {
+      if (col < 1 || col > grid.cols || row < 1 || row > grid.rows) break;
+      const int i = grid.Index(col, row);
+      if (grid.kinds[static_cast<std::size_t>(i)] != CellKind::kFill) break;
+      cells.push_back(i);
+    }
+    if (cells.size() != decoy.size()) continue;
+    if (backwards) std::reverse(cells.begin(), cells.end());
+
+    const std::vector<SpeltRun> before = search.Through(grid, cells);
+    std::vector<char> kept;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+      char& letter = grid.letters[static_cast<std::size_t>(cells[k])];
+      kept.push_back(letter);
+      letter = decoy[k];
+    }
+    const std::vector<SpeltRun> after = search.Through(grid, cells);
+    if (!std::includes(before.begin(), before.end(), after.begin(), after.end())) {
+      for (std::size_t k = 0; k < cells.size(); ++k) grid.letters[static_cast<std::size_t>(cells[k])] = kept[k];
+      continue;
+    }
+    // A decoy stays as it is: no later one writes over it.
+    for (int i : cells) grid.kinds[static_cast<std::size_t>(i)] = CellKind::kFixed;
+    written.push_back(decoy);
+  }
+  if (!written.empty()) WriteFillLetters(grid, st);
+  return written;
+}
+
+}  // namespace gq
