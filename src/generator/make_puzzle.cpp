@@ -260,7 +260,9 @@ bool MessageFits(App& app, GenerationReport* report) {
     report->MessageLetters = letters;
     report->FreeCells = free;
   }
-  // Each letter beyond ASCII takes a code of its own, shared with the words' letters.
+  // Each letter beyond ASCII takes a code of its own, shared with the words' letters. The
+  // message's letters keep theirs (below), before the fill's alphabet takes what is left:
+  // otherwise a message whose letters found no code then would be left out of the grid.
   LetterCodes codes = st.Letters;
   if (MessageLetters(st.HiddenMessage, codes, MessageRule(st, app.FoldAccents)).empty()) {
     ShowListRefusal(app, "THE MESSAGE AND THE WORDS USE MORE THAN " + std::to_string(LetterCodes::kMaxCodes) +
@@ -269,7 +271,10 @@ bool MessageFits(App& app, GenerationReport* report) {
     if (report != nullptr) report->refused = Refusal::kMessageLetters;
     return false;
   }
-  if (letters <= free) return true;
+  if (letters <= free) {
+    app.st.Letters = codes;
+    return true;
+  }
   ShowListRefusal(app, "THE MESSAGE HAS " + Counted(letters, "LETTER") + " BUT THE GRID LEAVES " +
                            Counted(free, "CELL") + " FREE.");
   app.st.PuzzleRefused = 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_run.h"
+#include "core/hidden_message.h"
 #include "core/unicode.h"
 #include "files/puz_reader.h"
 #include "files/puz_writer.h"
@@ -158,6 +159,34 @@ TEST(MessageLetters, MoreLettersThanAPuzzleHasCodesAreRefusedAndNothingIsWritten
       "gridquill: words.txt: the message and the words use more than 128 different letters beyond A-Z; a "
       "puzzle takes at most that many\n");
   EXPECT_FALSE(std::filesystem::exists(run.dir.path() / "m.puz"));
+}
+
+// The message's letters take their codes before the fill's alphabet takes the rest: 9
+// Cyrillic letters of the words, 116 of the message (Greek, Armenian, Latin with accents)
+// fit the 128 codes, though the Russian alphabet's 24 other letters then do not. The
+// message stands in the grid, and the file reads back.
+TEST(MessageLetters, AMessageKeepsItsLettersWhenTheFillsAlphabetWouldTakeTheirCodes) {
+  std::u32string letters;
+  for (char32_t cp = 0x391; cp <= 0x3A9; ++cp)
+    if (cp != 0x3A2) letters.push_back(cp);
+  for (char32_t cp = 0x531; cp <= 0x556; ++cp) letters.push_back(cp);
+  for (char32_t cp = 0xC0; cp <= 0xDE; ++cp)
+    if (cp != 0xD7) letters.push_back(cp);
+  for (char32_t cp = 0x100; cp < 0x130; cp += 2) letters.push_back(cp);
+  ASSERT_EQ(letters.size(), 116u);
+  CliRun run;
+  test::WriteBytes(run.dir.path() / "words.txt", "москва\nрека\nлес\n");
+  ASSERT_EQ(run.Run({"make", "--seed", "1", "--language", "ru", "--size", "26x26", "--message",
+                     uni::Utf8(letters), "-o", "m.puz", "words.txt"}),
+            0)
+      << run.err.str();
+  auto st = std::make_unique<PuzzleState>();
+  const ReadOutcome read = ReadPuzzleFile(test::ReadBytes(run.dir.path() / "m.puz"), *st);
+  ASSERT_TRUE(read.ok) << read.line << ": " << read.reason;
+  std::u32string in_grid;
+  for (const GridCell& cell : PuzzleMessageCells(*st))
+    in_grid += st->Letters.PointOf(st->PuzzleLines[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(3 * (cell.col - 1))]);
+  EXPECT_EQ(uni::Utf8(in_grid), uni::Utf8(letters));
 }
 
 TEST(MessageLetters, TheReaderChecksTheMessageLine) {
