@@ -30,7 +30,7 @@
 #include "generator/make_puzzle.h"
 #include "render/book_layout.h"
 #include "render/book_writer.h"
-#include "render/page_texts.h"
+#include "core/page_texts.h"
 #include "web/play_page.h"
 
 namespace gq::cli {
@@ -416,7 +416,7 @@ int MakeBook(Io& io, const BookRequest& request) {
   for (std::size_t i = 0; i < entries.size(); ++i)
     contents.push_back({static_cast<int>(i + 1), entries[i].title, pages.Number(pages.puzzle_first[i])});
   contents.push_back(
-      {0, std::string(render::PageWordsFor(info.language).solutions), pages.Number(pages.solutions_first)});
+      {0, std::string(PageWordsFor(info.language).solutions), pages.Number(pages.solutions_first)});
   writer.Contents(contents);
   for (std::size_t i = 0; i < entries.size() && !writer.Failed(); ++i) {
     progress.Show("page", static_cast<std::size_t>(writer.PagesDrawn() + 1),

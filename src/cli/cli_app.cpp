@@ -62,9 +62,10 @@ std::filesystem::path Resolve(const Io& io, const std::string& name) {
   return path.is_absolute() ? path : io.work_dir / path;
 }
 
-std::string PrintJobBytes(CliApp& cli, bool solution) {
+std::string PrintJobBytes(CliApp& cli, bool solution, ListKind list) {
   cli.printer.Clear();
   PrintJob job;
+  job.List = list;
   PrintPuzzle(cli.app, job);
   if (solution) PrintSolution(cli.app, job);
   PrintWordList(cli.app, job);

@@ -44,8 +44,8 @@ PuzzleOperand LoadPuzzleOperand(const std::string& command, const std::vector<st
 std::filesystem::path Resolve(const Io& io, const std::string& name);
 
 // The bytes of one print job as the print dialog sends it: the puzzle page, the
-// solution page when asked for, the word list page.
-std::string PrintJobBytes(CliApp& cli, bool solution);
+// solution page when asked for, the word list page listing what `list` asks for.
+std::string PrintJobBytes(CliApp& cli, bool solution, ListKind list = ListKind::Auto);
 
 // Writes `bytes` to `path` the way a puzzle is saved: a temporary file beside it,
 // flushed to the disk, then renamed over it. Returns what went wrong, or empty.

@@ -102,6 +102,7 @@ int Run(const std::vector<std::string>& args, Io& io,
   ctx.globals.print_file = io.work_dir / "gridquill.prn";
   DrawnPageRequest pages;
   std::string page_option;  // the first of the drawn pages' options given, as typed
+  std::string list_option;  // "list" when --list was given
   GridOptions grid;
   std::string secret;  // the word file of the session's secret words, or empty
   for (const auto& [id, value] : parsed.options) {
@@ -173,7 +174,12 @@ int Run(const std::vector<std::string>& args, Io& io,
         std::string error;
         if (TakePageOption(id, value, pages, error)) {
           if (!error.empty()) return UsageError(io.err, error);
-          if (page_option.empty()) page_option = PageOptionName(id);
+          // --list shapes the line printer's word list page too; the others only drawn pages.
+          if (id == kOptList) {
+            if (list_option.empty()) list_option = PageOptionName(id);
+          } else if (page_option.empty()) {
+            page_option = PageOptionName(id);
+          }
         }
         break;
       }
@@ -243,6 +249,9 @@ int Run(const std::vector<std::string>& args, Io& io,
   const std::string command = parsed.operands.front();
   if (!page_option.empty())
     return UsageError(io.err, "option '--" + page_option + "' is for the full-screen program's page print file; "
+                                                          "give the command its own options after its name");
+  if (!list_option.empty())
+    return UsageError(io.err, "option '--" + list_option + "' is for the full-screen program's print jobs; "
                                                           "give the command its own options after its name");
   const std::vector<std::string> rest(parsed.operands.begin() + 1, parsed.operands.end());
   ctx.full_screen = full_screen;

@@ -40,7 +40,7 @@ std::string WritePuzzle(OutputJob& job) {
 }
 
 std::string WritePrintedPages(OutputJob& job) {
-  return Emit(job, PrintJobBytes(job.cli, job.solution), /*keep_backup=*/false);
+  return Emit(job, PrintJobBytes(job.cli, job.solution, job.page_options.list), /*keep_backup=*/false);
 }
 
 std::string WritePrintedPagesOut(OutputJob& job) { return WritePrintedPages(job); }

@@ -149,7 +149,7 @@ int PrintCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   if (outputs.empty() && !page_print_file) {
     // One send of the whole job: the print file gets the same bytes as from the
     // print dialog, and a failure is reported here instead of on a screen.
-    const std::string bytes = PrintJobBytes(*cli, solution);
+    const std::string bytes = PrintJobBytes(*cli, solution, pages.options.list);
     PrintFile printer(ctx.globals.print_file);
     const std::optional<Condition> failed = printer.Send(bytes).failure;
     printer.EndJob();

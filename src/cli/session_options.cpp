@@ -16,6 +16,7 @@ void ApplySessionOptions(const FullScreenOptions& options, App& app) {
   app.Pick = options.pick;
   app.SessionSecrets = options.secret_words;
   app.AvoidWords = options.avoid_words;
+  app.PrintedList = options.pages.list;
 }
 
 }  // namespace gq::cli

@@ -6,6 +6,7 @@
 #include "cli/arguments.h"
 #include "cli/cli_app.h"
 #include "cli/commands.h"
+#include "cli/page_options.h"
 #include "cli/report.h"
 #include "cli/show_text.h"
 #include "cli/terminal_info.h"
@@ -39,8 +40,9 @@ Highlight KeyHighlight(const Io& io, ColourWhen when) {
 }  // namespace
 
 int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx) {
-  static constexpr std::array<OptionDef, 3> kOptions = {{
+  static constexpr std::array<OptionDef, 4> kOptions = {{
       {"solution", 0, false, kOptSolution},
+      {"list", 0, true, kOptList},
       {"color", 0, true, kOptColor, /*implied_value=*/"always"},
       {"help", 'h', false, kOptHelp},
   }};
@@ -49,6 +51,7 @@ int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   if (std::string error = ParseArguments(args, kOptions, /*stop_at_operand=*/false, parsed); !error.empty())
     return UsageError(io.err, "show: " + error);
   bool solution = false;
+  DrawnPageRequest pages;  // only its list is taken: what the list under the grid shows
   ColourWhen when = ColourWhen::Auto;
   for (const auto& [id, value] : parsed.options) {
     if (id == kOptHelp) {
@@ -56,6 +59,11 @@ int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx) {
       return kExitDone;
     }
     if (id == kOptSolution) solution = true;
+    if (id == kOptList) {
+      std::string error;
+      TakePageOption(id, value, pages, error);
+      if (!error.empty()) return UsageError(io.err, "show: " + error);
+    }
     if (id == kOptColor) {
       const std::optional<ColourWhen> taken = ColourWhenOf(value);
       if (!taken)
@@ -68,7 +76,7 @@ int ShowCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   const std::unique_ptr<CliApp>& cli = loaded.cli;
   const Highlight highlight = solution ? KeyHighlight(io, when) : Highlight{};
   io.out << OnlyOwnControls(
-      ShowText(cli->app.st, solution, LayoutWidth(io.columns, io.terminal_width), highlight), highlight);
+      ShowText(cli->app.st, solution, LayoutWidth(io.columns, io.terminal_width), highlight, pages.options.list), highlight);
   io.out.flush();
   return io.out ? kExitDone : kExitRefused;
 }

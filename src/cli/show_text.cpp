@@ -9,6 +9,7 @@
 #include "core/languages.h"
 #include "core/state.h"
 #include "core/unicode.h"
+#include "lines/hand_out_list.h"
 #include "lines/struck_line.h"
 #include "lines/placed_words.h"
 
@@ -32,12 +33,12 @@ void TrimRight(std::string& line) {
   while (!line.empty() && line.back() == ' ') line.pop_back();
 }
 
-// Every word of the list down columns of equal width, as many as fit.
-void AppendWordColumns(const PuzzleState& st, int width, std::string& text) {
-  const int n = std::clamp(st.HandOutWords(), 0, kMaxWords);
+// The entries (UTF-8) down columns of equal width, as many as fit.
+void AppendColumns(const std::vector<std::string>& entries, int width, std::string& text) {
+  const int n = static_cast<int>(entries.size());
   if (n == 0) return;
   std::size_t longest = 0;
-  for (int i = 1; i <= n; ++i) longest = std::max(longest, st.WordList[static_cast<std::size_t>(i)].size());
+  for (const std::string& entry : entries) longest = std::max(longest, TextColumns(entry));
   const int cell = static_cast<int>(longest) + 2;
   int columns = std::max(1, (width + 2) / cell);
   const int rows = (n + columns - 1) / columns;
@@ -45,15 +46,44 @@ void AppendWordColumns(const PuzzleState& st, int width, std::string& text) {
   for (int r = 0; r < rows; ++r) {
     std::string line;
     for (int c = 0; c < columns; ++c) {
-      const int i = c * rows + r + 1;
-      if (i > n) break;
-      const std::string& word = st.WordList[static_cast<std::size_t>(i)];
-      line += word;
-      line.append(static_cast<std::size_t>(cell) - word.size(), ' ');
+      const int i = c * rows + r;
+      if (i >= n) break;
+      const std::string& entry = entries[static_cast<std::size_t>(i)];
+      line += entry;
+      line.append(static_cast<std::size_t>(cell) - TextColumns(entry), ' ');
     }
     TrimRight(line);
     text += line + '\n';
   }
+}
+
+// What the list under the grid shows (UTF-8): with the solution every listed word, with
+// its clue when it has one; else what `list` asks the hand-out to list.
+std::vector<std::string> ListShown(const PuzzleState& st, bool solution, ListKind list, const LetterCodes& codes) {
+  std::vector<std::string> shown;
+  auto word = [&](int i) { return codes.Decode(st.WordList[static_cast<std::size_t>(i)]); };
+  if (solution) {
+    const std::vector<ListEntry> keyed = KeyEntries(st);
+    if (keyed.empty()) {
+      for (int i = 1; i <= std::clamp(st.HandOutWords(), 0, kMaxWords); ++i) shown.push_back(word(i));
+    }
+    // The words padded to the longest, so that the clues start in one column.
+    std::size_t longest = 0;
+    for (const ListEntry& entry : keyed)
+      longest = std::max(longest, st.WordList[static_cast<std::size_t>(entry.word)].size());
+    for (const ListEntry& entry : keyed) {
+      if (entry.text.empty()) {
+        shown.push_back(word(entry.word));
+        continue;
+      }
+      const std::size_t pad = longest - st.WordList[static_cast<std::size_t>(entry.word)].size();
+      shown.push_back(word(entry.word) + std::string(pad, ' ') + std::string(kKeyClueJoin) + entry.text);
+    }
+    return shown;
+  }
+  for (const ListEntry& entry : HandOutEntries(st, list))
+    shown.push_back(entry.text.empty() ? word(entry.word) : entry.text);
+  return shown;
 }
 
 // The colour of the word with index `word`; a placed letter the marks give no
@@ -95,7 +125,7 @@ std::string PlacedLetter(const PuzzleState& st, int col, int row) {
   return c != 0 ? std::string(1, c) : std::string();
 }
 
-std::string ShowText(const PuzzleState& st, bool solution, int width, const Highlight& highlight) {
+std::string ShowText(const PuzzleState& st, bool solution, int width, const Highlight& highlight, ListKind list) {
   std::string text = st.PuzzleName + "\n\n";
   const int cols = std::clamp(st.GridCols, 0, kMaxCol);
   const int rows = std::clamp(st.GridRows, 0, kMaxRow - 1);
@@ -145,19 +175,22 @@ std::string ShowText(const PuzzleState& st, bool solution, int width, const High
     text += line + '\n';
   }
   text += '\n';
-  AppendWordColumns(st, width, text);
+  // Laid out in letter codes, one column each; every letter a puzzle takes is one column
+  // wide on a terminal too, so the columns stay aligned in UTF-8.
+  text = codes.Decode(text);
+  // The list holds clues, which are UTF-8 already.
+  AppendColumns(ListShown(st, solution, list, codes), width, text);
   // The secret words are the list's last: counted for the puzzle, named with the solution.
-  if (const std::size_t secrets = st.SecretWords.size(); secrets > 0) {
+  const std::size_t secrets = st.SecretWords.size();
+  if (secrets > 0 && (solution || SettledListKind(st, list) != ListKind::None)) {
     text += "and " + std::to_string(secrets) + " secret word" + (secrets == 1 ? "" : "s");
     if (solution) {
       text += ":";
-      for (std::size_t k = 0; k < secrets; ++k) text += (k == 0 ? " " : ", ") + st.SecretWords[k];
+      for (std::size_t k = 0; k < secrets; ++k) text += (k == 0 ? " " : ", ") + codes.Decode(st.SecretWords[k]);
     }
     text += '\n';
   }
-  // Laid out in letter codes, one column each; every letter a puzzle takes is one column
-  // wide on a terminal too, so the columns stay aligned in UTF-8.
-  return codes.Decode(text);
+  return text;
 }
 
 std::string OnlyOwnControls(const std::string& text, const Highlight& highlight) {

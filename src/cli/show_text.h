@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/cli.h"
+#include "core/list_kind.h"
 
 namespace gq {
 struct PuzzleState;
@@ -23,7 +24,10 @@ std::string PlacedLetter(const PuzzleState& st, int col, int row);
 // placed word in the next colour, a letter of two words in the first one's),
 // else between its bold codes when they are usable, else every fill letter
 // becomes '.'; the hidden message's letters are shown in lower case either way.
-std::string ShowText(const PuzzleState& st, bool solution, int width, const Highlight& highlight);
+// Under the grid the list `list` asks for (the clues by default when there are any);
+// with `solution` every listed word instead, each with its clue when it has one.
+std::string ShowText(const PuzzleState& st, bool solution, int width, const Highlight& highlight,
+                     ListKind list = ListKind::Auto);
 
 // `text` with every control character replaced by '?' except the line ends and
 // the marking and colour codes of `highlight`: show writes no control character it did not

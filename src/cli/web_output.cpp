@@ -11,7 +11,7 @@
 #include "lines/placed_words.h"
 #include "render/instructions.h"
 #include "render/page_draw.h"
-#include "render/page_texts.h"
+#include "core/page_texts.h"
 #include "web/play_page.h"
 
 namespace gq::cli {
@@ -33,7 +33,7 @@ web::PagePuzzle PagePuzzleOf(const Puzzle& st, const PageOptions& options, const
   web::PagePuzzle page;
   page.title = title;
   if (options.header) {
-    page.name_line = render::PageWordsFor(st.Language).name_line;
+    page.name_line = PageWordsFor(st.Language).name_line;
     page.instructions = options.instructions.empty() ? render::Instructions(st) : options.instructions;
   }
   page.columns = std::clamp(st.GridCols, 0, kMaxCol);
@@ -45,7 +45,7 @@ web::PagePuzzle PagePuzzleOf(const Puzzle& st, const PageOptions& options, const
     (++index <= listed ? page.words : page.secret_words).push_back(word);
   }
   const std::size_t secrets = page.secret_words.size();
-  if (secrets > 0) page.secret_note = render::SecretCountLine(st.Language, static_cast<int>(secrets));
+  if (secrets > 0) page.secret_note = SecretCountLine(st.Language, static_cast<int>(secrets));
   page.message = st.HiddenMessage;
   page.language = st.Language;
   page.lowercase = options.lowercase || st.LowerCase == 1;
@@ -66,7 +66,7 @@ web::PageLook PageLookOf(const PageOptions& options) {
 }
 
 web::PageTexts PageTextsFor(const std::string& language) {
-  const render::PageWords& words = render::PageWordsFor(language);
+  const PageWords& words = PageWordsFor(language);
   web::PageTexts texts;
   texts.message = words.hidden_message;
   texts.contents = words.contents;

@@ -10,6 +10,7 @@
 #include "core/directions.h"
 #include "core/fill_weights.h"
 #include "core/grid_mask.h"
+#include "core/list_kind.h"
 #include "core/printer.h"
 #include "core/random_source.h"
 #include "core/state.h"
@@ -66,6 +67,8 @@ struct App {
   bool FoldAccents = false;
   // Words the fill must never spell, in grid form (letter codes), in any direction.
   std::vector<std::string> AvoidWords;
+  // What the hand-out's word list of every print job of the session lists.
+  ListKind PrintedList = ListKind::Auto;
   // Where several places for a word are equally good, a reversed or diagonal one is taken
   // (the expert level).
   bool FavourHard = false;

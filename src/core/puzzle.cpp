@@ -32,6 +32,14 @@ bool Puzzle::IsSecret(const std::string& shown) const {
   return false;
 }
 
+void Puzzle::DropUnlistedClues() {
+  std::erase_if(Clues, [this](const auto& clue) {
+    for (int i = 1; i <= WordCount && i <= kMaxWords; ++i)
+      if (WordList[static_cast<std::size_t>(i)] == clue.first) return false;
+    return true;
+  });
+}
+
 void Puzzle::ClearWordLists() {
   EmptyAll(WordList);
   EmptyAll(GridWords);

@@ -89,6 +89,9 @@ struct Puzzle {
   void ClearGrids();
   // Empties both word lists.
   void ClearWordLists();
+  // Forgets the clue of every word no longer on the list (changed or deleted), so that it
+  // is never listed, saved or given again for a word of that text typed later.
+  void DropUnlistedClues();
 };
 
 }  // namespace gq

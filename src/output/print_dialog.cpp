@@ -28,6 +28,7 @@ void PrintDialog(App& app) {
       int WantSolution = SolutionAnswer == "1" ? 1 : 0;
       app.printer.BeginJob(app.st, WantSolution == 1);
       PrintJob job;
+      job.List = app.PrintedList;
       PrintPuzzle(app, job);
       // A job given up at a printer message ends there, as if it had finished.
       if (WantSolution == 1 && !job.Abandoned) PrintSolution(app, job);

@@ -3,6 +3,7 @@
 
 #include "core/app.h"
 #include "output/print_stream.h"
+#include "output/printed_key_list.h"
 
 namespace gq {
 
@@ -61,6 +62,11 @@ void PrintSolution(App& app, PrintJob& job) {
   }
   // The mark table's entry below that is always empty: the line is its margin alone.
   PrintGridLine(app, job, job.GridMargin, std::string());
+  // The hand-out may list clues in the words' place; the key names the words beside them.
+  if (const std::vector<std::string> key_list = PrintedKeyList(st); !key_list.empty()) {
+    PrintSend(app, job, kLineEnd);
+    for (const std::string& line : key_list) PrintSendUtf8(app, job, line + std::string(kLineEnd));
+  }
   PrintSend(app, job, kPageEnd);
 }
 

@@ -23,8 +23,10 @@ std::string BlanksToColumn(int column) { return std::string(column > 1 ? column 
 void PrintSend(App& app, PrintJob& job, std::string_view coded) {
   // The lines hold a byte for each character; the printer gets UTF-8, in which a
   // backspace still takes the head back over one character.
-  const std::string text = app.st.Letters.Decode(coded);
-  std::string_view bytes = text;
+  PrintSendUtf8(app, job, app.st.Letters.Decode(coded));
+}
+
+void PrintSendUtf8(App& app, PrintJob& job, std::string_view bytes) {
   while (!job.Abandoned) {
     SendResult sent = app.printer.Send(bytes);
     if (!sent.failure) return;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/list_kind.h"
+
 namespace gq {
 
 struct App;
@@ -16,6 +18,7 @@ struct PrintJob {
   int NameLength = 0;      // length of PuzzleName
   int GridMargin = 0;      // printer column where every grid line starts
   std::string PrintTitle;  // heading of the solution or word list page
+  ListKind List = ListKind::Auto;  // what the word list page lists
   // The user gave up the job at a printer message: nothing more is sent for it.
   bool Abandoned = false;
 };
@@ -34,6 +37,8 @@ std::string BlanksToColumn(int column);
 // awaited; then what the printer did not take is sent again, so a page that
 // finishes is whole. "/" at the message abandons the job instead.
 void PrintSend(App& app, PrintJob& job, std::string_view bytes);
+// The same for a line already in UTF-8 (a clue beside its word), sent as it is.
+void PrintSendUtf8(App& app, PrintJob& job, std::string_view utf8);
 
 // A heading struck twice on the same place, as two sends: the blanks to
 // `column` and the text; then one backspace per character, the text and a line end.

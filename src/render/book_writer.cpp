@@ -10,7 +10,7 @@
 #include "lines/placed_words.h"
 #include "render/page_draw.h"
 #include "render/page_fonts.h"
-#include "render/page_texts.h"
+#include "core/page_texts.h"
 #include "render/pdf_boxes.h"
 #include "render/source_date.h"
 

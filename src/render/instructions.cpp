@@ -7,8 +7,9 @@
 
 #include "core/clean_word.h"
 #include "core/puzzle.h"
+#include "lines/hand_out_list.h"
 #include "lines/placed_words.h"
-#include "render/page_texts.h"
+#include "core/page_texts.h"
 
 namespace gq::render {
 namespace {
@@ -43,10 +44,12 @@ std::string JoinedWithAnd(const std::vector<std::string_view>& parts, std::strin
 
 std::string Instructions(const Puzzle& st) {
   const int count = std::clamp(st.WordCount, 0, kMaxWords);
+  // The sentence counts the words the list names; the secret words are counted apart,
+  // under the list ("and 2 secret words"), so the two add up to the words hidden.
+  std::string text = FindTheWordsSentence(st);
   const PageWords& said = PageWordsFor(st.Language);
-  std::string text =
-      count == 1 ? std::string(said.find_the_word) : Counted(said.find_the_words, count, st.Language);
-  // The words as they read (the grid words are stored reversed when they read backwards).
+  // The words as they read (the grid words are stored reversed when they read backwards),
+  // the secret ones too, since they are placed in the same ways.
   std::set<std::string> forwards;
   for (int i = 1; i <= count; ++i) forwards.insert(GridForm(st.WordList[static_cast<size_t>(i)]));
   bool across = false, down = false, diagonal = false, ahead = false, back = false;

@@ -10,8 +10,9 @@ struct Puzzle;
 namespace render {
 
 // "Find the 20 words. They read across, down and diagonally, forwards and backwards.": the
-// word count, then the ways the placed words read (across, down, diagonally; backwards too
-// when any word reads backwards). Taken from the grid itself, so a puzzle made and one
+// count of the listed words (the secret ones are counted under the list), then the ways
+// the placed words read (across, down, diagonally; backwards too when any word reads
+// backwards). Taken from the grid itself, so a puzzle made and one
 // loaded from its file say the same, and the sentence never names a way no word reads.
 // In the puzzle's language; English when it has none.
 std::string Instructions(const Puzzle& st);

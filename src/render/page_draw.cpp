@@ -184,10 +184,13 @@ void DrawOutlines(cairo_t* cr, const PuzzleState& st, const GridLayout& g, const
   cairo_restore(cr);
 }
 
-// Down the first column, then the next, in the word list's order.
+// Down the first column, then the next, in the word list's order: the hand-out's list, or
+// on a key page the key's.
 void DrawList(cairo_t* cr, const PuzzleState& /*st*/, const PagePlan& plan, const PlannedPage& page) {
   if (page.words <= 0) return;
-  const ListLayout& list = plan.list;
+  const bool key = page.kind == PageKind::Key;
+  const ListLayout& list = key ? plan.key_list : plan.list;
+  const std::vector<std::string>& texts = key ? plan.key_texts : plan.list_texts;
   UseFace(cr, Fonts().text, list.size);
   const int lines = (page.words + list.columns - 1) / list.columns;
   for (int k = 0; k < page.words; ++k) {
@@ -196,7 +199,7 @@ void DrawList(cairo_t* cr, const PuzzleState& /*st*/, const PagePlan& plan, cons
     const double x = list.left + column * (list.column_width + kListColumnGap);
     const double y = page.list_top + line * list.line + list.size;
     cairo_move_to(cr, x, y);
-    cairo_show_text(cr, plan.list_texts[static_cast<size_t>(page.first_word - 1 + k)].c_str());
+    cairo_show_text(cr, texts[static_cast<size_t>(page.first_word - 1 + k)].c_str());
   }
 }
 

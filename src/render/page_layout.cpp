@@ -7,13 +7,13 @@
 #include <cmath>
 #include <optional>
 
-#include "core/collation.h"
 #include "core/languages.h"
 #include "core/state.h"
 #include "core/unicode.h"
+#include "lines/hand_out_list.h"
 #include "render/instructions.h"
 #include "render/page_fonts.h"
-#include "render/page_texts.h"
+#include "core/page_texts.h"
 
 namespace gq::render {
 namespace {
@@ -37,29 +37,25 @@ double WidestWord(const std::vector<std::string>& texts, cairo_font_face_t* face
   return widest;
 }
 
-// The hand-out's list: the listed words, or their clues sorted by clue (a word without
-// one as itself), or the sentence that counts them, or nothing.
+// The hand-out's list as drawn: the listed words, or their clues sorted by clue (a word
+// without one as itself), or the sentence that counts them, or nothing.
 std::vector<std::string> HandOutList(const PuzzleState& st, const PageOptions& options, bool lowercase) {
-  const int words = std::clamp(st.HandOutWords(), 0, kMaxWords);
-  ListKind kind = options.list;
-  if (kind == ListKind::Auto) kind = st.Clues.empty() ? ListKind::Words : ListKind::Clues;
   std::vector<std::string> texts;
-  if (kind == ListKind::None) return texts;
-  if (kind == ListKind::Count) {
-    const PageWords& said = PageWordsFor(st.Language);
-    texts.push_back(words == 1 ? std::string(said.find_the_word)
-                               : Counted(said.find_the_words, words, st.Language));
-    return texts;
+  for (const ListEntry& entry : HandOutEntries(st, options.list))
+    texts.push_back(!entry.text.empty() ? entry.text
+                                        : PageText(st, st.WordList[static_cast<std::size_t>(entry.word)], lowercase));
+  return texts;
+}
+
+// The key's list: each word as the key shows it, with its clue beside it.
+std::vector<std::string> KeyList(const PuzzleState& st, bool lowercase) {
+  std::vector<std::string> texts;
+  for (const ListEntry& entry : KeyEntries(st)) {
+    std::string text = PageText(st, st.WordList[static_cast<std::size_t>(entry.word)], lowercase);
+    if (!entry.text.empty()) text += std::string(kKeyClueJoin) + entry.text;
+    texts.push_back(std::move(text));
   }
-  for (int i = 1; i <= words; ++i) {
-    const std::string& word = st.WordList[static_cast<std::size_t>(i)];
-    const auto clue = kind == ListKind::Clues ? st.Clues.find(word) : st.Clues.end();
-    texts.push_back(clue != st.Clues.end() ? clue->second : PageText(st, word, lowercase));
-  }
-  if (kind != ListKind::Clues) return texts;
-  std::vector<std::string> sorted;
-  for (const std::size_t k : CollatedOrder(texts, "")) sorted.push_back(texts[k]);
-  return sorted;
+  return texts;
 }
 
 // Two to four columns at the list's size, as many as the widest word allows; a list of
@@ -151,6 +147,43 @@ std::vector<std::string> WrapText(const std::string& text, double width, cairo_f
   cairo_destroy(cr);
   cairo_surface_destroy(scratch);
   return lines;
+}
+
+// The key's list at the list's size (large print's, in large print): in as many columns as
+// its widest entry allows, up to four; when even one column is too narrow for it, one
+// column as wide as the page, an entry too long for it going on over lines of its own (a
+// long clue), the lines after its first set in. `texts` becomes the lines as drawn.
+ListLayout LayoutKeyList(std::vector<std::string>& texts, const PageSize& page, cairo_font_face_t* face,
+                         bool large_print) {
+  const double width = page.width - 2 * kMargin;
+  ListLayout list;
+  list.size = large_print ? kLargeTextSize : kListSize;
+  list.line = list.size * 1.25;
+  const double widest = std::max(WidestWord(texts, face, list.size), 1.0);
+  list.columns = 0;
+  for (int c = 4; c >= 1 && list.columns == 0; --c)
+    if (c * widest + (c - 1) * kListColumnGap <= width) list.columns = c;
+  if (list.columns == 0) {
+    list.columns = 1;
+    const std::string indent = "    ";
+    const double inset = WidestWord({indent}, face, list.size);
+    std::vector<std::string> lines;
+    for (const std::string& text : texts) {
+      std::vector<std::string> parts = WrapText(text, width, face, list.size);
+      // The first line takes the whole width; the rest are set in and wrapped again to fit.
+      std::string rest;
+      for (std::size_t k = 1; k < parts.size(); ++k) rest += (k == 1 ? "" : " ") + parts[k];
+      lines.push_back(parts.empty() ? std::string() : parts.front());
+      for (const std::string& part : WrapText(rest, width - inset, face, list.size)) lines.push_back(indent + part);
+    }
+    texts = std::move(lines);
+    list.column_width = width;
+  } else {
+    list.column_width = widest;
+  }
+  const double block = list.columns * list.column_width + (list.columns - 1) * kListColumnGap;
+  list.left = std::max(kMargin, (page.width - block) / 2);
+  return list;
 }
 
 }  // namespace
@@ -345,14 +378,14 @@ void AddList(const PuzzleState& st, PagePlan& plan, const std::string& title, bo
   if (!plan.pages.empty() && plan.pages.back().words > 0) AddSecretCount(st, plan, plan.pages.back());
 }
 
-// The key's grid, and under it the hidden message, or on a key page of its own when the
-// grid leaves no room.
+// The key's grid, and under it its list of words with their clues and the hidden
+// message, or on key pages of their own when the grid leaves no room.
 void AddKey(const PuzzleState& st, const PageOptions& options, PagePlan& plan, int rows,
             const std::string& title, const PageFonts& fonts) {
   const std::string key_title = KeyTitle(plan.language, title);
   const PageWords& said = PageWordsFor(plan.language);
   AddGrid(plan, rows, PageKind::Key, key_title);
-  if (st.HiddenMessage.empty() && st.SecretWords.empty()) return;
+  if (st.HiddenMessage.empty() && st.SecretWords.empty() && plan.key_texts.empty()) return;
   const double size = plan.sizes.text;
   std::vector<std::string> message;
   if (!st.HiddenMessage.empty())
@@ -368,10 +401,16 @@ void AddKey(const PuzzleState& st, const PageOptions& options, PagePlan& plan, i
     for (std::string& line : WrapText(secret, plan.page.width - 2 * kMargin, fonts.text, size))
       message.push_back(std::move(line));
   }
-  const double needed = static_cast<double>(message.size()) * size * 1.25;
+  const ListLayout& list = plan.key_list;
+  const int entries = static_cast<int>(plan.key_texts.size());
+  const int list_lines = (entries + list.columns - 1) / list.columns;
+  // The list, then a line's space, then the message.
+  const double list_height = entries == 0 ? 0 : list_lines * list.line + (message.empty() ? 0 : size * 1.25);
+  const double needed = list_height + static_cast<double>(message.size()) * size * 1.25;
   PlannedPage& key = plan.pages.back();
   GridLayout& grid = plan.key_grid;
-  // A key on one page gives up some of its cells' size for the message, down to the smallest.
+  // A key on one page gives up some of its cells' size for the list and the message, down
+  // to the smallest.
   if (grid.pages == 1) {
     const int cols = std::clamp(st.GridCols, 1, kMaxCol);
     const double room = (plan.page.height - kMargin - grid.top - kListGap - needed) / rows - 1e-6;
@@ -381,18 +420,46 @@ void AddKey(const PuzzleState& st, const PageOptions& options, PagePlan& plan, i
       grid.left = (plan.page.width - cols * grid.cell) / 2;
     }
   }
+  auto place = [&](PlannedPage& page, double top, int first, int count) {
+    page.first_word = first;
+    page.words = count;
+    page.list_top = top;
+    const int lines = (count + list.columns - 1) / list.columns;
+    page.message_top = top + (count == 0 ? 0 : lines * list.line + size * 1.25);
+  };
   const double under = grid.top + (key.last_row - key.first_row + 1) * grid.cell + kListGap;
   if (under + needed <= plan.page.height - kMargin) {
+    place(key, under, entries == 0 ? 0 : 1, entries);
     key.message = std::move(message);
-    key.message_top = under;
+    if (entries == 0) key.message_top = under;
     return;
   }
-  PlannedPage page;
-  page.kind = PageKind::Key;
-  page.title = ContinuedTitle(plan.language, key_title);
-  page.message = std::move(message);
-  page.message_top = plan.grid.top;
-  plan.pages.push_back(page);
+  // Pages of their own: as many lines of the list as each takes, the message under the last.
+  const double top = grid.top;
+  const int per_page =
+      std::max(1, static_cast<int>(std::floor((plan.page.height - kMargin - top) / list.line + 1e-9))) *
+      list.columns;
+  int first = 1;
+  do {
+    PlannedPage page;
+    page.kind = PageKind::Key;
+    page.title = ContinuedTitle(plan.language, key_title);
+    const int count = std::min(per_page, entries - first + 1);
+    place(page, top, count > 0 ? first : 0, std::max(count, 0));
+    first += std::max(count, 0);
+    plan.pages.push_back(page);
+  } while (first <= entries);
+  PlannedPage& last = plan.pages.back();
+  if (last.message_top + static_cast<double>(message.size()) * size * 1.25 > plan.page.height - kMargin) {
+    PlannedPage page;
+    page.kind = PageKind::Key;
+    page.title = ContinuedTitle(plan.language, key_title);
+    page.message_top = top;
+    page.message = std::move(message);
+    plan.pages.push_back(page);
+    return;
+  }
+  last.message = std::move(message);
 }
 
 }  // namespace
@@ -421,6 +488,12 @@ PagePlan PlanPages(const PuzzleState& st, const PageOptions& options, std::strin
   plan.grey = options.grey;
   plan.lowercase = options.lowercase || st.LowerCase == 1;
   plan.list_texts = HandOutList(st, options, plan.lowercase);
+  // The key names the words whatever the hand-out lists: with their clues, when they have any.
+  if (options.solution) {
+    plan.key_texts = KeyList(st, plan.lowercase);
+    if (!plan.key_texts.empty())
+      plan.key_list = LayoutKeyList(plan.key_texts, plan.page, fonts.text, options.large_print);
+  }
   const int rows = std::clamp(st.GridRows, 1, kMaxRow);
   plan.grid = LayoutGrid(st.GridCols, rows, options);
   // The key has no header and no list: its grid alone, as large as its page allows.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/list_kind.h"
+
 namespace gq {
 
 struct PuzzleState;
@@ -15,11 +17,6 @@ enum class KeyStyle { Outline, Letters };
 
 // Everything about the drawn pages that is not the puzzle itself; a command, the page
 // print file and a book each fill one in.
-// What the hand-out lists under its grid: the words, their clues in their place (sorted
-// by clue), only the sentence that counts them, or nothing. Auto: the clues when the
-// words have any, else the words.
-enum class ListKind { Auto, Words, Clues, Count, None };
-
 struct PageOptions {
   bool solution = false;  // add the answer key after the puzzle
   Paper paper = Paper::A4;
@@ -111,7 +108,7 @@ struct PlannedPage {
   std::string title;
   int first_row = 0;  // grid rows first_row..last_row; none when last_row is 0
   int last_row = 0;
-  int first_word = 0;  // WordList entries first_word..first_word + words - 1
+  int first_word = 0;  // list entries first_word..first_word + words - 1 (the key's on a key page)
   int words = 0;
   double list_top = 0;
   // The answer key's "Hidden message: ..." lines, from `message_top` on.
@@ -147,6 +144,10 @@ struct PagePlan {
   bool lowercase = false;
   std::string language;  // the puzzle's, for the texts the pages add
   std::vector<std::string> list_texts;  // the hand-out's list as drawn (UTF-8), in order
+  // The answer key's list of the words with their clues, line by line as drawn (none for a
+  // puzzle without clues), and where it stands.
+  std::vector<std::string> key_texts;
+  ListLayout key_list;
 };
 
 // The name line of an English hand-out, for the pupil to fill in.

@@ -35,7 +35,10 @@ void EditAndRemake(App& app, const PuzzleState& before) {
   if (st.PuzzleRefused == 1) {
     st = before;  // the generator said why; nothing is lost
     st.PuzzleRefused = 1;
+    return;
   }
+  // The word entry takes no clues: the words kept keep theirs, a changed one loses its own.
+  st.DropUnlistedClues();
 }
 
 }  // namespace

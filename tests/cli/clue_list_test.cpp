@@ -91,6 +91,113 @@ TEST(ClueList, TheHandOutListsTheCluesOrWhatListSays) {
   EXPECT_EQ(none.find("Trouve"), std::string::npos);
 }
 
+// The print stream of a puzzle with clues, byte for byte: the solution page names each
+// word beside its clue, the word list page lists the clues sorted by clue.
+TEST(ClueList, ThePrintStreamOfACluedPuzzleIsItsGolden) {
+  CliRun run;
+  std::filesystem::copy_file(test::TestData("clued_french.puz"), run.dir.path() / "c.puz");
+  ASSERT_EQ(run.Run({"print", "--solution", "-o", "-", "c.puz"}), 0) << run.err.str();
+  EXPECT_TRUE(run.out.str() == test::ReadBytes(test::TestData("clued_french_solution.prn")));
+  const std::string stream = run.out.str();
+  EXPECT_NE(stream.find("\r\n         \xC3\x89L\xC3\x89PHANT = a very large grey animal"), std::string::npos);
+  EXPECT_NE(stream.find("\r\n         CHAT     = cat\r\n"), std::string::npos);
+}
+
+// The drawn key names every word beside its clue, whatever the hand-out lists; a clue
+// too long for the line of large print goes on over the next line rather than off the page.
+TEST(ClueList, TheDrawnKeyNamesTheWordsBesideTheirClues) {
+  if (!test::HasPoppler()) GTEST_SKIP() << "pdftotext is not installed";
+  CliRun run;
+  std::filesystem::copy_file(test::TestData("clued_french.puz"), run.dir.path() / "c.puz");
+  auto key_text = [&](std::vector<std::string> options) {
+    std::vector<std::string> args = {"print", "--key", "only", "-o", "k.pdf"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back("c.puz");
+    EXPECT_EQ(run.Run(args), 0) << run.err.str();
+    std::string text;
+    for (const std::string& page : test::PdfPageTexts((run.dir.path() / "k.pdf").string())) text += page;
+    return text;
+  };
+  for (const char* list : {"clues", "words", "count", "none"}) {
+    const std::string text = key_text({"--list", list});
+    for (const char* entry : {"CHAT = cat", "CHEVAL = horse", "OISEAU = bird", "VACHE",
+                              "\xC3\x89L\xC3\x89PHANT = a very large grey animal with a long trunk and big ears"})
+      EXPECT_NE(text.find(entry), std::string::npos) << list << ": " << entry << "\n" << text;
+  }
+  const std::string large = key_text({"--large-print"});
+  EXPECT_NE(large.find("CHAT = cat"), std::string::npos) << large;
+  EXPECT_EQ(large.find("a very large grey animal with a long trunk and big ears"), std::string::npos)
+      << "one line of 18 pt cannot hold it\n" << large;
+  EXPECT_NE(large.find("big ears"), std::string::npos) << large;
+}
+
+// show: the list the hand-out has (the clues unless --list says otherwise), and with the
+// solution every word beside its clue.
+TEST(ClueList, ShowListsWhatListSaysAndTheSolutionNamesTheWords) {
+  CliRun run;
+  std::filesystem::copy_file(test::TestData("clued_french.puz"), run.dir.path() / "c.puz");
+  // The text under the grid: after the blank line that follows the grid's last row.
+  auto list = [&](std::vector<std::string> args) {
+    args.push_back("c.puz");
+    EXPECT_EQ(run.Run(args), 0) << run.err.str();
+    const std::string text = run.out.str();
+    const std::size_t at = text.find("\n\n", text.find("\n\n") + 2);
+    return at == std::string::npos ? text : text.substr(at + 2);
+  };
+  const std::string clues = "a very large grey animal with a long trunk and big ears\nbird\ncat\ndog\nfish\nhorse\n"
+                            "VACHE\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string list;
+  };
+  const std::vector<Case> cases = {
+      {{"show"}, clues},
+      {{"show", "--list", "clues"}, clues},
+      // Columns of the longest word and two blanks, ÉLÉPHANT counted as 8.
+      {{"show", "--list", "words"}, "CHAT      CHEVAL    CHIEN     \xC3\x89L\xC3\x89PHANT  OISEAU    POISSON   VACHE\n"},
+      {{"show", "--list", "count"}, "Trouve les 7 mots.\n"},
+      {{"show", "--list", "none"}, ""},
+      {{"show", "--solution", "--color=never", "--list", "none"},
+       "CHAT     = cat\nCHEVAL   = horse\nCHIEN    = dog\n"
+       "\xC3\x89L\xC3\x89PHANT = a very large grey animal with a long trunk and big ears\nOISEAU   = bird\n"
+       "POISSON  = fish\nVACHE\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(list(c.args), c.list) << c.args.back();
+  EXPECT_EQ(run.Run({"show", "--list", "all", "c.puz"}), 2);
+  EXPECT_NE(run.err.str().find("show: option '--list' needs words, clues, count or none, not 'all'"), std::string::npos)
+      << run.err.str();
+}
+
+// Six words listed and two secret ones: every sentence that counts the words counts the
+// six, and the line under the list the two, so that they add up.
+TEST(ClueList, TheSentenceCountsTheListedWordsOnly) {
+  CliRun run;
+  test::WriteBytes(run.dir.path() / "w.txt", "robin\nwren\nstarling\nmagpie\nowl\njay\n");
+  test::WriteBytes(run.dir.path() / "s.txt", "kiwi\nfig\n");
+  ASSERT_EQ(run.Run({"make", "--seed", "4", "--secret", "s.txt", "-o", "b.puz", "-o", "b.ipuz", "-o", "b.html",
+                     "-o", "b.pdf", "--key", "none", "w.txt"}),
+            0)
+      << run.err.str();
+  const auto ipuz = nlohmann::json::parse(test::ReadBytes(run.dir.path() / "b.ipuz"));
+  EXPECT_EQ(ipuz["intro"].get<std::string>().rfind("Find the 6 words. ", 0), 0u) << ipuz["intro"];
+  EXPECT_NE(test::ReadBytes(run.dir.path() / "b.html").find("Find the 6 words. "), std::string::npos);
+  ASSERT_EQ(run.Run({"print", "--list", "count", "-o", "-", "b.puz"}), 0) << run.err.str();
+  EXPECT_NE(run.out.str().find("\r\n         Find the 6 words.\r\n\r\n         AND 2 SECRET WORDS\r\n"),
+            std::string::npos);
+  ASSERT_EQ(run.Run({"show", "--list", "count", "b.puz"}), 0) << run.err.str();
+  EXPECT_TRUE(run.out.str().ends_with("\nFind the 6 words.\nand 2 secret words\n")) << run.out.str();
+  if (!test::HasPoppler()) GTEST_SKIP() << "pdftotext is not installed";
+  std::string text;
+  for (const std::string& page : test::PdfPageTexts((run.dir.path() / "b.pdf").string())) text += page;
+  EXPECT_NE(text.find("Find the 6 words."), std::string::npos) << text;
+  EXPECT_EQ(text.find("Find the 8 words."), std::string::npos) << text;
+  EXPECT_NE(text.find("and 2 secret words"), std::string::npos) << text;
+  ASSERT_EQ(run.Run({"print", "--list", "count", "--no-header", "-o", "c.pdf", "b.puz"}), 0) << run.err.str();
+  text.clear();
+  for (const std::string& page : test::PdfPageTexts((run.dir.path() / "c.pdf").string())) text += page;
+  EXPECT_NE(text.find("Find the 6 words."), std::string::npos) << text;
+}
+
 TEST(ClueList, BadClueLinesAreNamedAndNothingIsWritten) {
   CliRun run;
   struct Case {

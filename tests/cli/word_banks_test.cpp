@@ -40,10 +40,14 @@ TEST(WordBanks, EveryBankIsAGoodListOfEverydayWords) {
     EXPECT_EQ(words, bank.count);
     EXPECT_GE(words, 25);
     EXPECT_LE(words, 80);
+    // No word holds one either, read either way round as the grid may hold it: make would
+    // warn about the bank's own word (SATURDAY holds TURD), and --strict refuse it.
     for (int i = 1; i <= words; ++i) {
       const std::string& grid = st->GridWords[static_cast<std::size_t>(i)];
-      EXPECT_EQ(std::find(avoid.words.begin(), avoid.words.end(), grid), avoid.words.end())
-          << st->WordList[static_cast<std::size_t>(i)];
+      const std::string back(grid.rbegin(), grid.rend());
+      for (const std::string& avoided : avoid.words)
+        EXPECT_TRUE(grid.find(avoided) == std::string::npos && back.find(avoided) == std::string::npos)
+            << st->WordList[static_cast<std::size_t>(i)] << " holds " << avoided;
     }
   }
   EXPECT_GE(per_language["en"], 40);

@@ -84,6 +84,8 @@ const Feature kFeatures[] = {
     {"LowerCase", {"--lowercase"}, kBirds, {}, "small letters are asked of make only"},
     {"LanguageOnAsciiList", {"--language", "fr"}, kBirds, {"--language", "fr"}},
     {"Pick", {"--pick", "3"}, kBirds, {"--pick", "3"}, nullptr, 77, nullptr, 3},
+    {"BilingualClues", {"--language", "fr"}, "chat = cat\nchien = dog\noiseau\tbird\npoisson = fish\nvache\n", {},
+     "the screens' word entry takes no clues"},
     {"FrenchDecoys", {"--language", "fr"}, "café\nnoël\nchâteau\nélève\nœuvre\n", {},
      "the test writes the decoys into the made file", 77, nullptr, 0, 1},
     {"LevelExpert", {"--level", "expert"}, "robin\nwren\nstarling\nmagpie\nowl\njay\nsparrow\nthrush\nblackbird\nswallow\n",

@@ -140,7 +140,8 @@ TEST(IpuzRoundTrip, WritesTheWordSearchKindFieldByField) {
   EXPECT_EQ(ipuz["dictionary"], false);
   EXPECT_EQ(ipuz["showanswers"], "after");
   EXPECT_EQ(ipuz["title"], "W");
-  EXPECT_EQ(ipuz["intro"].get<std::string>().rfind("Find the 11 words.", 0), 0u) << ipuz["intro"];
+  // The ten listed words: the secret one is not among those the pupil is told to find.
+  EXPECT_EQ(ipuz["intro"].get<std::string>().rfind("Find the 10 words.", 0), 0u) << ipuz["intro"];
   const int width = ipuz["dimensions"]["width"], height = ipuz["dimensions"]["height"];
   EXPECT_EQ(width, data["columns"]);
   EXPECT_EQ(height, data["rows"]);

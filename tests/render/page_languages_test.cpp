@@ -9,7 +9,7 @@
 #include "lines/word_sort.h"
 #include "render/instructions.h"
 #include "render/page_layout.h"
-#include "render/page_texts.h"
+#include "core/page_texts.h"
 #include "render_fixture.h"
 #include "support/test_app.h"
 
@@ -19,7 +19,7 @@ namespace {
 // Every language a puzzle can be made in has its own row, with every text filled in.
 TEST(PageTexts, EveryLanguageHasItsOwnRow) {
   for (const Language& language : Languages()) {
-    const render::PageWords& words = render::PageWordsFor(language.code);
+    const PageWords& words = PageWordsFor(language.code);
     EXPECT_EQ(words.language, language.code);
     for (std::string_view text : {words.name_line,
                                   words.find_the_word,
@@ -45,13 +45,13 @@ TEST(PageTexts, EveryLanguageHasItsOwnRow) {
     EXPECT_NE(words.read.find("{ways}"), std::string_view::npos) << language.code;
     EXPECT_NE(words.solution.find("{title}"), std::string_view::npos) << language.code;
     if (language.code != "en") {
-      EXPECT_NE(words.name_line, render::PageWordsFor("en").name_line) << language.code;
-      EXPECT_NE(words.find_the_word, render::PageWordsFor("en").find_the_word) << language.code;
+      EXPECT_NE(words.name_line, PageWordsFor("en").name_line) << language.code;
+      EXPECT_NE(words.find_the_word, PageWordsFor("en").find_the_word) << language.code;
     }
   }
   // Without a language, and for a code the table lacks, the pages speak English as before.
-  EXPECT_EQ(render::PageWordsFor("").name_line, std::string_view(render::kNameLine));
-  EXPECT_EQ(render::PageWordsFor("xx").language, "en");
+  EXPECT_EQ(PageWordsFor("").name_line, std::string_view(render::kNameLine));
+  EXPECT_EQ(PageWordsFor("xx").language, "en");
 }
 
 struct CountCase {
@@ -71,9 +71,9 @@ TEST(PageTexts, CountsTakeTheLanguagesPluralForms) {
       {"tr", 3, "ve 3 gizli kelime"},
   };
   for (const CountCase& c : cases)
-    EXPECT_EQ(render::SecretCountLine(c.language, c.n), c.secret_line) << c.language << " " << c.n;
-  EXPECT_EQ(render::Counted(render::PageWordsFor("ru").find_the_words, 25, "ru"), "Найди 25 слов.");
-  EXPECT_EQ(render::Counted(render::PageWordsFor("pl").find_the_words, 4, "pl"), "Znajdź 4 słowa.");
+    EXPECT_EQ(SecretCountLine(c.language, c.n), c.secret_line) << c.language << " " << c.n;
+  EXPECT_EQ(Counted(PageWordsFor("ru").find_the_words, 25, "ru"), "Найди 25 слов.");
+  EXPECT_EQ(Counted(PageWordsFor("pl").find_the_words, 4, "pl"), "Znajdź 4 słowa.");
 }
 
 struct SentenceCase {
@@ -114,7 +114,7 @@ TEST(PageTexts, TheInstructionsAndTheKeyTitleAreInThePuzzlesLanguage) {
     const render::PagePlan plan = render::PlanPages(st, {.solution = true, .header = true}, error);
     ASSERT_EQ(error, "");
     ASSERT_GE(plan.pages.size(), 2u);
-    EXPECT_EQ(plan.pages.front().header.front(), render::PageWordsFor(c.language).name_line) << c.language;
+    EXPECT_EQ(plan.pages.front().header.front(), PageWordsFor(c.language).name_line) << c.language;
     EXPECT_EQ(plan.pages.back().title, c.key_title) << c.language;
   }
 }

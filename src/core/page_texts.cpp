@@ -1,6 +1,6 @@
 // The table of page texts, each row written as that language's own puzzle pages say it;
 // the counts take their plural forms from ICU's rules for the language.
-#include "render/page_texts.h"
+#include "core/page_texts.h"
 
 #include <unicode/plurrule.h>
 #include <unicode/unistr.h>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <mutex>
 
-namespace gq::render {
+namespace gq {
 namespace {
 
 // clang-format off
@@ -236,4 +236,4 @@ std::string BookPuzzleHeading(std::string_view language, int number, const std::
   return Filled(Filled(PageWordsFor(language).puzzle, "n", std::to_string(number)), "title", title);
 }
 
-}  // namespace gq::render
+}  // namespace gq

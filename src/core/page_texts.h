@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace gq::render {
+namespace gq {
 
 // A text with a count in it ("{n}"), in each plural form ICU's rules name for the
 // language; an empty form takes `other`.
@@ -49,4 +49,4 @@ std::string ContinuedTitle(std::string_view language, const std::string& title);
 std::string SecretCountLine(std::string_view language, int secrets);
 std::string BookPuzzleHeading(std::string_view language, int number, const std::string& title);
 
-}  // namespace gq::render
+}  // namespace gq
