@@ -434,8 +434,9 @@ void AddKey(const PuzzleState& st, const PageOptions& options, PagePlan& plan, i
     if (entries == 0) key.message_top = under;
     return;
   }
-  // Pages of their own: as many lines of the list as each takes, the message under the last.
-  const double top = grid.top;
+  // Pages of their own: as many lines of the list as each takes, the message under the last
+  // (a message alone stands where it always has, at the hand-out grid's top).
+  const double top = entries == 0 ? plan.grid.top : grid.top;
   const int per_page =
       std::max(1, static_cast<int>(std::floor((plan.page.height - kMargin - top) / list.line + 1e-9))) *
       list.columns;

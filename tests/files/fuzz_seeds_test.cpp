@@ -35,5 +35,16 @@ TEST(FuzzSeeds, TheSeedsOfOtherLettersReadAndWriteBackTheSame) {
   }
 }
 
+// A seed with decoys beyond ASCII in its fill, named on its DECOYS line.
+TEST(FuzzSeeds, TheSeedWithDecoysReadsAndWritesBackTheSame) {
+  const std::string bytes = test::ReadBytes(std::filesystem::path(GQ_FUZZ_SEEDS_DIR) / "decoys_fr.puz");
+  auto st = std::make_unique<PuzzleState>();
+  ReadOutcome outcome = ReadPuzzleFile(bytes, *st);
+  ASSERT_TRUE(outcome.ok) << outcome.line << ": " << outcome.reason;
+  EXPECT_EQ(st->Decoys.size(), 8u);
+  EXPECT_EQ(st->Letters.Decode(st->Decoys[1]), "RÉCRÉATI");
+  EXPECT_EQ(WritePuzzleFile(*st), bytes);
+}
+
 }  // namespace
 }  // namespace gq

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "cli/cli_run.h"
+#include "cli/session_options.h"
 #include "console/keys.h"
 #include "files/puz_reader.h"
 #include "files/puzzle_fixture.h"
 #include "files/save_load.h"
+#include "output/print_dialog.h"
 #include "session/commands.h"
 #include "support/test_app.h"
 
@@ -86,6 +88,38 @@ TEST(CluesOnScreens, EditedListsKeepTheCluesOfTheWordsKept) {
     EXPECT_EQ(t.app.st.Clues, c.clues);
     EXPECT_EQ(saved.find("CLUES: ") != std::string::npos, !c.clues.empty());
   }
+}
+
+// --list given to the full-screen program holds for the print jobs of its session on a
+// line print file too: the word list page lists what it says, the solution page names
+// the words beside their clues all the same.
+TEST(CluesOnScreens, ListReachesThePrintJobsOfTheSession) {
+  test::CliRun run;
+  ASSERT_EQ(run.Run({"--list", "count"}, "", /*terminals=*/true), 0) << run.err.str();
+  ASSERT_TRUE(run.full_screen_started);
+  EXPECT_EQ(run.Run({"--list", "count", "show", "x.puz"}, "", /*terminals=*/true), 2);
+  EXPECT_TRUE(run.err.str().starts_with("gridquill: option '--list' is for the full-screen program's print jobs; "))
+      << run.err.str();
+
+  test::WriteBytes(run.dir.path() / "w.txt", kClued);
+  ASSERT_EQ(run.Run({"make", "--seed", "3", "--language", "fr", "-o", "clued.puz", "w.txt"}), 0) << run.err.str();
+  ASSERT_EQ(run.Run({"--list", "count"}, "", /*terminals=*/true), 0) << run.err.str();
+  TestApp t;
+  cli::ApplySessionOptions(run.full_screen, t.app);
+  EXPECT_EQ(t.app.PrintedList, ListKind::Count);
+  std::filesystem::copy_file(run.dir.path() / "clued.puz", t.app.WorkDir / "CLUED.puz");
+  t.app.st.PuzzleSaved = 1;
+  t.keys.Type("clued").Press(key::Enter);
+  LoadCommand(t.app);
+  t.keys.Press("1").Press("1").Press("0");  // print, with the solution, then no more
+  PrintDialog(t.app);
+  EXPECT_TRUE(t.keys.Finished());
+  const std::string stream = t.printer.Stream();
+  EXPECT_NE(stream.find("\r\n         Trouve les 5 mots.\r\n\f\r\n"), std::string::npos) << stream;
+  EXPECT_NE(stream.find("\r\n         CHAT   = cat\r\n"), std::string::npos) << stream;
+  EXPECT_EQ(stream.find("\r\n         cat\r\n"), std::string::npos) << stream;
+  ASSERT_EQ(run.Run({"print", "--solution", "--list", "count", "-o", "-", "clued.puz"}), 0) << run.err.str();
+  EXPECT_TRUE(run.out.str() == stream);
 }
 
 }  // namespace
