@@ -131,24 +131,26 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
   for (;;) {
     // One attempt: the word as it stands, then reversed (only the allowed readings when
     // they are restricted).
-    // With hard words favoured a word that may read both ways is tried reversed only, but
-    // in every third attempt, where it is tried both ways.
-    bool backward = allowed.Backward(direction - 1);
-    bool forward = allowed.Forward(direction - 1);
-    if constexpr (kFavour) {
-      // A reading that holds twice its even share is not tried: some other reading has room
-      // (and the fourth to sixth words' direction holds no word yet).
-      if (gen.ReadingCap > 0 && gen.WordLength > 1) {
-        forward = forward && gen.ReadingCount[static_cast<size_t>(direction - 1)] < gen.ReadingCap;
-        backward = backward && gen.ReadingCount[static_cast<size_t>(direction + 3)] < gen.ReadingCap;
+    bool placed;
+    if constexpr (kEvery) {
+      placed = Attempt(app, gen, tries, direction, orientation, current);
+    } else {
+      bool backward = allowed.Backward(direction - 1);
+      bool forward = allowed.Forward(direction - 1);
+      if constexpr (kFavour) {
+        // A reading that holds twice its even share is not tried: some other reading has
+        // room (and the fourth to sixth words' direction holds no word yet). A word that may
+        // read both ways is tried reversed only, but in every third attempt, where it is
+        // tried both ways.
+        if (gen.ReadingCap > 0 && gen.WordLength > 1) {
+          forward = forward && gen.ReadingCount[static_cast<size_t>(direction - 1)] < gen.ReadingCap;
+          backward = backward && gen.ReadingCount[static_cast<size_t>(direction + 3)] < gen.ReadingCap;
+        }
+        forward = forward && (!backward || attempts % 3 == 2);
       }
-      forward = forward && (!backward || attempts % 3 == 2);
+      placed = (forward || backward) &&
+               AttemptAllowed(app, gen, tries, direction, orientation, current, forward, backward, forwards);
     }
-    const bool placed = kEvery ? Attempt(app, gen, tries, direction, orientation, current)
-                        : forward || backward
-                            ? AttemptAllowed(app, gen, tries, direction, orientation, current, forward, backward,
-                                             forwards)
-                            : false;
     attempts += 1;
     if (placed) {
       if constexpr (kFavour) {
