@@ -198,7 +198,7 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
     gen.ReadingCap = readings > 1 ? std::max(1, 2 * longer / readings) : 0;
   }
   for (int i = 1; i <= n; ++i) {
-    const bool placed = every           ? PlaceWord<true>(app, gen, i)
+    const bool placed = every            ? PlaceWord<true>(app, gen, i)
                         : app.FavourHard ? PlaceWord<false, true>(app, gen, i)
                                          : PlaceWord<false>(app, gen, i);
     if (!placed) return false;
@@ -392,8 +392,8 @@ void MakePuzzle(App& app, GenerationReport* report) {
   }
   // Decoys go in last, over the mended fill, each one only where the repair's search finds
   // nothing new along its lines.
-  st.Decoys =
-      WriteDecoys(app, placements, DecoyCount(app.WordsPerDecoy, st.WordCount - static_cast<int>(st.SecretWords.size())));
+  st.Decoys = WriteDecoys(
+      app, placements, DecoyCount(app.WordsPerDecoy, st.WordCount - static_cast<int>(st.SecretWords.size())));
   if (report != nullptr) {
     report->FitTests = gen.FitTests;
     report->Fill = fill;
