@@ -88,14 +88,16 @@ void AtLevel(benchmark::State& state, const std::vector<std::string>& words, con
     } catch (const gq::ScriptExhausted&) {
       // A refusal waits for a key that never comes.
     }
-    millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    millis.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     state.PauseTiming();
     if (app.st.PuzzlePresent == 1 && app.st.PuzzleRefused == 0) {
       ++made;
       for (const gq::WordPlace& p : gq::WordPlaces(app.st)) {
         if (!p.placed || p.letters.size() < 2) continue;
         ++placed;
-        const bool back = p.direction == "W" || p.direction == "N" || p.direction == "NW" || p.direction == "NE";
+        const bool back =
+            p.direction == "W" || p.direction == "N" || p.direction == "NW" || p.direction == "NE";
         const bool slant = p.direction.size() == 2;
         reversed += back ? 1 : 0;
         diagonal += slant ? 1 : 0;
@@ -127,8 +129,8 @@ const bool kRegistered = [] {
   const std::vector<gq::bench::NamedList> sized = gq::bench::SizedLists();
   // The lists a user makes puzzles of; the ones built to be slow stay in the generator's bench.
   std::erase_if(lists, [](const gq::bench::NamedList& l) {
-    return l.name != "12_mixed" && l.name != "60_of_8" && l.name != "201_of_9" && l.name != "201_mixed_3_15" &&
-           l.name != "201_of_9_greek";
+    return l.name != "12_mixed" && l.name != "60_of_8" && l.name != "201_of_9" &&
+           l.name != "201_mixed_3_15" && l.name != "201_of_9_greek";
   });
   lists.insert(lists.end(), sized.begin(), sized.end());
   std::vector<const gq::Level*> levels = {nullptr};
@@ -137,16 +139,16 @@ const bool kRegistered = [] {
     const std::string name = level == nullptr ? "none" : std::string(level->name);
     for (const gq::bench::NamedList& list : lists) {
       GridRequest grown;
-      benchmark::RegisterBenchmark(("Levels/" + name + "/grown/" + list.name).c_str(), AtLevel, list.words, level,
-                                   grown)
+      benchmark::RegisterBenchmark(("Levels/" + name + "/grown/" + list.name).c_str(), AtLevel, list.words,
+                                   level, grown)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(8);
       // The search on the lists it takes in time: up to 60 words.
       if (list.words.size() > 60) continue;
       GridRequest automatic;
       automatic.size = GridRequest::Size::kAuto;
-      benchmark::RegisterBenchmark(("Levels/" + name + "/auto/" + list.name).c_str(), AtLevel, list.words, level,
-                                   automatic)
+      benchmark::RegisterBenchmark(("Levels/" + name + "/auto/" + list.name).c_str(), AtLevel, list.words,
+                                   level, automatic)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(8);
     }

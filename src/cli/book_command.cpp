@@ -23,6 +23,7 @@
 #include "cli/word_banks.h"
 #include "cli/word_file.h"
 #include "core/input_limit.h"
+#include "core/page_texts.h"
 #include "core/state.h"
 #include "core/title_rule.h"
 #include "files/disk.h"
@@ -30,7 +31,6 @@
 #include "generator/make_puzzle.h"
 #include "render/book_layout.h"
 #include "render/book_writer.h"
-#include "core/page_texts.h"
 #include "web/play_page.h"
 
 namespace gq::cli {
@@ -565,7 +565,8 @@ int BookCommand(const std::vector<std::string>& args, CommandContext& ctx) {
         level.directions_given = true;
         break;
       case kOptLevel:
-        if (std::string error = TakeLevel(value, level); !error.empty()) return UsageError(io.err, "book: " + error);
+        if (std::string error = TakeLevel(value, level); !error.empty())
+          return UsageError(io.err, "book: " + error);
         break;
       case kOptFill:
         if (std::string error = TakeFill(value, request.fill, level); !error.empty())

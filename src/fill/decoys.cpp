@@ -7,6 +7,7 @@
 
 #include "core/app.h"
 #include "core/clean_word.h"
+#include "core/fill_draw.h"
 #include "core/random_source.h"
 
 namespace gq {
@@ -85,7 +86,8 @@ std::vector<std::string> WriteDecoys(App& app, const std::vector<Placement>& pla
   const std::vector<std::pair<int, bool>> ways = Readings(app.Directions);
   if (sources.empty() || ways.empty()) return written;
 
-  const std::span<const std::string> grid_words(st.GridWords.data() + 1, static_cast<std::size_t>(st.WordCount));
+  const std::span<const std::string> grid_words(st.GridWords.data() + 1,
+                                                static_cast<std::size_t>(st.WordCount));
   const std::vector<std::string> listed(grid_words.begin(), grid_words.end());
   const std::vector<std::string> avoid = AvoidedFor(app);
   const GridSearch search(grid_words, avoid, placements);
@@ -96,15 +98,17 @@ std::vector<std::string> WriteDecoys(App& app, const std::vector<Placement>& pla
   // Each decoy takes at least three free cells; the rest stay random fill.
   count = std::min(count, static_cast<int>(free_cells.size()) / static_cast<int>(kShortestDecoy + 1));
 
-  const int letters = static_cast<int>(st.FillLetters.size());
+  // The changed letter is drawn as the fill draws its own, so it looks like the fill.
+  const FillDraw draw(st);
   std::vector<int> cells;
   for (int tries = 0; static_cast<int>(written.size()) < count && tries < kTriesPerDecoy * count; ++tries) {
-    const std::string& word = sources[static_cast<std::size_t>(RandomUpTo(app, static_cast<int>(sources.size())) - 1)];
+    const std::string& word =
+        sources[static_cast<std::size_t>(RandomUpTo(app, static_cast<int>(sources.size())) - 1)];
     const int len = static_cast<int>(word.size());
     std::string decoy = word;
     if (len < kShortestPrefixOf || RandomUpTo(app, 2) == 1) {
       // One letter changed, never the first, so that the decoy begins as the word does.
-      const char letter = st.FillLetters[static_cast<std::size_t>(RandomUpTo(app, letters) - 1)];
+      const char letter = draw.Next(app.random);
       char& at = decoy[static_cast<std::size_t>(RandomUpTo(app, len - 1))];
       if (at == letter) continue;
       at = letter;
@@ -122,9 +126,11 @@ std::vector<std::string> WriteDecoys(App& app, const std::vector<Placement>& pla
     std::vector<std::pair<int, std::size_t>> runs;  // start, reading
     for (int start : free_cells)
       for (std::size_t way = 0; way < ways.size(); ++way)
-        if (RunFrom(grid, start, ways[way].first, ways[way].second, decoy, cells)) runs.emplace_back(start, way);
+        if (RunFrom(grid, start, ways[way].first, ways[way].second, decoy, cells))
+          runs.emplace_back(start, way);
     if (runs.empty()) continue;
-    const auto [start, way] = runs[static_cast<std::size_t>(RandomUpTo(app, static_cast<int>(runs.size())) - 1)];
+    const auto [start, way] =
+        runs[static_cast<std::size_t>(RandomUpTo(app, static_cast<int>(runs.size())) - 1)];
     RunFrom(grid, start, ways[way].first, ways[way].second, decoy, cells);
 
     const std::vector<SpeltRun> before = search.Through(grid, cells);
@@ -136,12 +142,14 @@ std::vector<std::string> WriteDecoys(App& app, const std::vector<Placement>& pla
     }
     const std::vector<SpeltRun> after = search.Through(grid, cells);
     if (!std::includes(before.begin(), before.end(), after.begin(), after.end())) {
-      for (std::size_t k = 0; k < cells.size(); ++k) grid.letters[static_cast<std::size_t>(cells[k])] = kept[k];
+      for (std::size_t k = 0; k < cells.size(); ++k)
+        grid.letters[static_cast<std::size_t>(cells[k])] = kept[k];
       continue;
     }
     // A decoy stays as it is: no later one writes over it.
     for (int i : cells)
-      if (grid.kinds[static_cast<std::size_t>(i)] == CellKind::kFill) grid.kinds[static_cast<std::size_t>(i)] = CellKind::kFixed;
+      if (grid.kinds[static_cast<std::size_t>(i)] == CellKind::kFill)
+        grid.kinds[static_cast<std::size_t>(i)] = CellKind::kFixed;
     written.push_back(decoy);
   }
   if (!written.empty()) WriteFillLetters(grid, st);

@@ -74,7 +74,8 @@ class Repair {
     std::vector<int> keys;
     for (int cell : cells) {
       int pos = 0;
-      for (int o = 0; o < 4; ++o) keys.push_back(LineThrough(o, cell % g_.cols + 1, cell / g_.cols + 1, pos).key);
+      for (int o = 0; o < 4; ++o)
+        keys.push_back(LineThrough(o, cell % g_.cols + 1, cell / g_.cols + 1, pos).key);
     }
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());

@@ -131,24 +131,26 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
   for (;;) {
     // One attempt: the word as it stands, then reversed (only the allowed readings when
     // they are restricted).
-    // With hard words favoured a word that may read both ways is tried reversed only, but
-    // in every third attempt, where it is tried both ways.
-    bool backward = allowed.Backward(direction - 1);
-    bool forward = allowed.Forward(direction - 1);
-    if constexpr (kFavour) {
-      // A reading that holds twice its even share is not tried: some other reading has room
-      // (and the fourth to sixth words' direction holds no word yet).
-      if (gen.ReadingCap > 0 && gen.WordLength > 1) {
-        forward = forward && gen.ReadingCount[static_cast<size_t>(direction - 1)] < gen.ReadingCap;
-        backward = backward && gen.ReadingCount[static_cast<size_t>(direction + 3)] < gen.ReadingCap;
+    bool placed;
+    if constexpr (kEvery) {
+      placed = Attempt(app, gen, tries, direction, orientation, current);
+    } else {
+      bool backward = allowed.Backward(direction - 1);
+      bool forward = allowed.Forward(direction - 1);
+      if constexpr (kFavour) {
+        // A reading that holds twice its even share is not tried: some other reading has
+        // room (and the fourth to sixth words' direction holds no word yet). A word that may
+        // read both ways is tried reversed only, but in every third attempt, where it is
+        // tried both ways.
+        if (gen.ReadingCap > 0 && gen.WordLength > 1) {
+          forward = forward && gen.ReadingCount[static_cast<size_t>(direction - 1)] < gen.ReadingCap;
+          backward = backward && gen.ReadingCount[static_cast<size_t>(direction + 3)] < gen.ReadingCap;
+        }
+        forward = forward && (!backward || attempts % 3 == 2);
       }
-      forward = forward && (!backward || attempts % 3 == 2);
+      placed = (forward || backward) &&
+               AttemptAllowed(app, gen, tries, direction, orientation, current, forward, backward, forwards);
     }
-    const bool placed = kEvery ? Attempt(app, gen, tries, direction, orientation, current)
-                        : forward || backward
-                            ? AttemptAllowed(app, gen, tries, direction, orientation, current, forward, backward,
-                                             forwards)
-                            : false;
     attempts += 1;
     if (placed) {
       if constexpr (kFavour) {
@@ -196,7 +198,7 @@ bool PlaceWord(App& app, GeneratorState& gen, int i) {
     gen.ReadingCap = readings > 1 ? std::max(1, 2 * longer / readings) : 0;
   }
   for (int i = 1; i <= n; ++i) {
-    const bool placed = every           ? PlaceWord<true>(app, gen, i)
+    const bool placed = every            ? PlaceWord<true>(app, gen, i)
                         : app.FavourHard ? PlaceWord<false, true>(app, gen, i)
                                          : PlaceWord<false>(app, gen, i);
     if (!placed) return false;
@@ -390,8 +392,8 @@ void MakePuzzle(App& app, GenerationReport* report) {
   }
   // Decoys go in last, over the mended fill, each one only where the repair's search finds
   // nothing new along its lines.
-  st.Decoys =
-      WriteDecoys(app, placements, DecoyCount(app.WordsPerDecoy, st.WordCount - static_cast<int>(st.SecretWords.size())));
+  st.Decoys = WriteDecoys(
+      app, placements, DecoyCount(app.WordsPerDecoy, st.WordCount - static_cast<int>(st.SecretWords.size())));
   if (report != nullptr) {
     report->FitTests = gen.FitTests;
     report->Fill = fill;

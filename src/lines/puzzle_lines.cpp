@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/app.h"
+#include "core/fill_draw.h"
 #include "core/hidden_message.h"
 
 namespace gq {
@@ -15,22 +16,7 @@ void BuildPuzzleLines(App& app) {
   const std::string message = MessageLetters(st.HiddenMessage, st.Letters, MessageRule(st, app.FoldAccents));
   const std::vector<GridCell> message_cells = PuzzleMessageCells(st);
   std::size_t next = 0;
-  const std::string& fill = st.FillLetters;
-  const int letters = static_cast<int>(fill.size());
-  // A weighted draw takes one number as the even one does, from the sum of the weights.
-  const std::vector<int>& weights = st.FillWeights;
-  const bool weighted = weights.size() == fill.size() && !weights.empty();
-  int total = 0;
-  for (int w : weights) total += w;
-  auto draw = [&]() -> char {
-    if (!weighted) return fill[static_cast<std::size_t>(RandomUpTo(app, letters) - 1)];
-    int pick = RandomUpTo(app, total);
-    for (std::size_t k = 0; k < weights.size(); ++k) {
-      pick -= weights[k];
-      if (pick <= 0) return fill[k];
-    }
-    return fill.back();
-  };
+  const FillDraw draw(st);
   for (int y = 1; y <= st.GridRows; ++y) {
     app.con.MoveCursor(14, 35);
     app.con.WriteLine("PUZ" + NumberText(y));
@@ -43,7 +29,7 @@ void BuildPuzzleLines(App& app) {
       else if (st.Hole(x, y))
         line += ' ';  // a hole of the shape draws nothing
       else if (letter.empty())
-        line += draw();
+        line += draw.Next(app.random);
       else
         line += letter;
       line += "  ";

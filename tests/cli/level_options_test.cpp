@@ -122,7 +122,8 @@ TEST(CliLevel, MakeTakesTheLevelsPartsUnlessGivenOutright) {
       // Easy with every direction given is the puzzle without options, byte for byte.
       {{"--level", "easy", "--directions", "3"}, {}},
       // Medium: its directions and fill; a size given outright leaves no room to add.
-      {{"--level", "medium", "--size", "14x14"}, {"--directions", "2", "--fill", "natural", "--size", "14x14"}},
+      {{"--level", "medium", "--size", "14x14"},
+       {"--directions", "2", "--fill", "natural", "--size", "14x14"}},
       {{"--level", "medium", "--fill", "uniform"}, {"--directions", "2"}},
       // Options before the command count as the command's own.
       {{"--level", "medium"}, {"--directions", "2", "--fill", "natural"}},
@@ -160,8 +161,8 @@ TEST(CliLevel, MakeAtEachLevelReadsItsWaysInItsGrid) {
       if (*size != 0) options.insert(options.end(), {"--size", size});
       const JsonValue puzzle = JsonReader::Parse(Made(run, options, "x.json"));
       for (const JsonValue& w : puzzle["words"].items)
-        EXPECT_TRUE(c.ways.count(w["direction"].text)) << c.level << " " << w["word"].text << " "
-                                                       << w["direction"].text;
+        EXPECT_TRUE(c.ways.count(w["direction"].text))
+            << c.level << " " << w["word"].text << " " << w["direction"].text;
       if (*size == 0) continue;
       // The smallest grid the level's directions take, and then the level's room.
       const JsonValue tightest = JsonReader::Parse(
@@ -192,7 +193,8 @@ TEST(CliLevel, ABadLevelOrFillIsAUsageError) {
   const Case cases[] = {
       {{"make", "--level", "tricky", "w.txt"},
        "gridquill: make: option '--level' needs easy, medium, hard or expert, not 'tricky'\n"},
-      {{"book", "--level", "", "w.txt"}, "gridquill: book: option '--level' needs easy, medium, hard or expert, not ''\n"},
+      {{"book", "--level", "", "w.txt"},
+       "gridquill: book: option '--level' needs easy, medium, hard or expert, not ''\n"},
       {{"--level", "5"}, "gridquill: option '--level' needs easy, medium, hard or expert, not '5'\n"},
       {{"book", "--fill", "even", "w.txt"},
        "gridquill: book: option '--fill' needs uniform, natural or words, not 'even'\n"},

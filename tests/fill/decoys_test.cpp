@@ -29,7 +29,7 @@ std::vector<std::string> BuiltInAvoidList() {
   return cli::ReadAvoidList(test::ReadBytes(GQ_SOURCE_DIR "/data/avoid-en.txt")).words;
 }
 
-const std::vector<std::string> kAnimals = {"ELEPHANT", "GIRAFFE", "ZEBRA",   "LION",    "TIGER", "MONKEY",
+const std::vector<std::string> kAnimals = {"ELEPHANT", "GIRAFFE",  "ZEBRA",   "LION",    "TIGER", "MONKEY",
                                            "PENGUIN",  "KANGAROO", "LEOPARD", "CHEETAH", "HIPPO", "RHINO",
                                            "CAMEL",    "OTTER",    "BADGER",  "WALRUS",  "PANDA", "KOALA"};
 
@@ -38,7 +38,8 @@ std::vector<Placement> PlacementsOf(const Puzzle& st) {
   std::vector<Placement> placements;
   for (const WordPlace& p : WordPlaces(st)) {
     if (!p.placed) continue;
-    const bool backwards = p.direction == "W" || p.direction == "N" || p.direction == "NW" || p.direction == "NE";
+    const bool backwards =
+        p.direction == "W" || p.direction == "N" || p.direction == "NW" || p.direction == "NE";
     int code = 0;
     if (p.direction == "S" || p.direction == "N") code = 1;
     if (p.direction == "SE" || p.direction == "NW") code = 2;
@@ -61,7 +62,8 @@ bool Holds(const std::string& text, const std::string& word) {
 int RunsOfFreeCells(const PuzzleState& st, const std::string& decoy) {
   std::vector<GridCell> message = PuzzleMessageCells(st);
   auto free = [&](int col, int row) {
-    return st.CellLetter[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].empty() && !st.Hole(col, row) &&
+    return st.CellLetter[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)].empty() &&
+           !st.Hole(col, row) &&
            std::find(message.begin(), message.end(), GridCell{col, row}) == message.end();
   };
   int runs = 0;
@@ -78,7 +80,8 @@ int RunsOfFreeCells(const PuzzleState& st, const std::string& decoy) {
             spells = c >= 1 && c <= st.GridCols && r >= 1 && r <= st.GridRows &&
                      test::SeenLetter(st, c, r) == decoy[static_cast<std::size_t>(k)];
             if (spells && !free(c, r)) {
-              placed += st.CellLetter[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)].empty() ? 2 : 1;
+              placed +=
+                  st.CellLetter[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)].empty() ? 2 : 1;
             }
           }
           runs += spells && placed <= 1 ? 1 : 0;
@@ -149,13 +152,15 @@ void ExpectSound(const Made& made, const std::vector<std::string>& avoid, const 
   auto where = [](const std::vector<AvoidedWord>& words) {
     std::vector<std::string> at;
     for (const AvoidedWord& w : words)
-      at.push_back(w.word + " " + std::to_string(w.col) + "," + std::to_string(w.row) + "," + std::to_string(w.code));
+      at.push_back(w.word + " " + std::to_string(w.col) + "," + std::to_string(w.row) + "," +
+                   std::to_string(w.code));
     std::sort(at.begin(), at.end());
     return at;
   };
   EXPECT_EQ(where(again.avoided), where(made.report.Fill.avoided));
-  EXPECT_EQ(again.avoid_before, std::count_if(made.report.Fill.avoided.begin(), made.report.Fill.avoided.end(),
-                                             [](const AvoidedWord& w) { return !w.placed_only; }));
+  EXPECT_EQ(again.avoid_before,
+            std::count_if(made.report.Fill.avoided.begin(), made.report.Fill.avoided.end(),
+                          [](const AvoidedWord& w) { return !w.placed_only; }));
   // And every listed word reads exactly once, however it is looked for.
   for (const std::string& w : listed) EXPECT_EQ(test::CountOccurrences(st, w).all, 1) << w;
 }
@@ -180,7 +185,8 @@ TEST(Decoys, NearMissesThatSpellNothingTheRepairKeepsOut) {
       EXPECT_EQ(again.puzzle.PuzzleLines, made.puzzle.PuzzleLines) << seed;
     }
     // A grid grown to the words has room for most of them.
-    EXPECT_GT(written, 25u * static_cast<std::size_t>(DecoyCount(LevelOf(level)->words_per_decoy, 18)) / 2) << level;
+    EXPECT_GT(written, 25u * static_cast<std::size_t>(DecoyCount(LevelOf(level)->words_per_decoy, 18)) / 2)
+        << level;
   }
 }
 

@@ -26,15 +26,15 @@ bool Hard(const std::string& direction) { return direction != "E" && direction !
 
 struct Spread {
   int words = 0;
-  int hard = 0;      // reversed or diagonal
-  int busiest = 0;   // the most words of more than one letter in one reading, in one puzzle
+  int hard = 0;     // reversed or diagonal
+  int busiest = 0;  // the most words of more than one letter in one reading, in one puzzle
   double Share() const { return words == 0 ? 0.0 : static_cast<double>(hard) / words; }
 };
 
 // Makes puzzles of `words` over `seeds` seeds at `level` (directions and preference only)
 // with `layout`, checks every word reads one of the allowed ways, and counts the hard ones.
-Spread MakeMany(const std::vector<std::string>& words, const Level& level, const GridRequest& layout, int seeds,
-                bool favour) {
+Spread MakeMany(const std::vector<std::string>& words, const Level& level, const GridRequest& layout,
+                int seeds, bool favour) {
   Spread spread;
   const DirectionSet allowed = LevelDirections(level);
   for (int seed = 1; seed <= seeds; ++seed) {
@@ -88,8 +88,8 @@ TEST(LevelPlacement, BothPlacersKeepTheLevelsDirectionsAndTheExpertsPreference) 
     GridRequest layout;
     bool roomy;
   };
-  for (const Case& c :
-       {Case{"grown", GridRequest{}, true}, Case{"auto", Auto(), false}, Case{"fixed 20x20", Fixed(20, 20), true}}) {
+  for (const Case& c : {Case{"grown", GridRequest{}, true}, Case{"auto", Auto(), false},
+                        Case{"fixed 20x20", Fixed(20, 20), true}}) {
     SCOPED_TRACE(c.placer);
     for (const Level& level : Levels()) {
       const Spread spread = MakeMany(words, level, c.layout, 6, level.favour_hard);
@@ -100,7 +100,8 @@ TEST(LevelPlacement, BothPlacersKeepTheLevelsDirectionsAndTheExpertsPreference) 
     const Spread plain = MakeMany(words, *LevelOf("hard"), c.layout, 12, false);
     const Spread favoured = MakeMany(words, *LevelOf("expert"), c.layout, 12, true);
     EXPECT_GT(favoured.Share(), plain.Share() + 0.08)
-        << "hard " << plain.hard << "/" << plain.words << ", expert " << favoured.hard << "/" << favoured.words;
+        << "hard " << plain.hard << "/" << plain.words << ", expert " << favoured.hard << "/"
+        << favoured.words;
     // Favoured readings do not crowd where the grid has room (the smallest grid of --size
     // auto may leave a word one place only): none takes more than twice its even share.
     if (c.roomy) {
