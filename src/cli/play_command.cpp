@@ -7,6 +7,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/page_options.h"
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "console/console.h"
@@ -61,8 +62,9 @@ int PreparePlay(CommandContext& ctx, const std::string& file, bool restart,
 
 int PlayCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   enum : int { kOptRestart = 1000 };
-  static constexpr std::array<OptionDef, 2> kOptions = {{
+  static constexpr std::array<OptionDef, 3> kOptions = {{
       {"restart", 0, false, kOptRestart},
+      {"list", 0, true, kOptList},
       {"help", 'h', false, kOptHelp},
   }};
   Io& io = ctx.io;
@@ -70,12 +72,18 @@ int PlayCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   if (std::string error = ParseArguments(args, kOptions, /*stop_at_operand=*/false, parsed); !error.empty())
     return UsageError(io.err, "play: " + error);
   bool restart = false;
+  DrawnPageRequest pages;  // only its list is taken: what the word list beside the grid shows
   for (const auto& [id, value] : parsed.options) {
     if (id == kOptHelp) {
       io.out << HelpText();
       return kExitDone;
     }
     if (id == kOptRestart) restart = true;
+    if (id == kOptList) {
+      std::string error;
+      TakePageOption(id, value, pages, error);
+      if (!error.empty()) return UsageError(io.err, "play: " + error);
+    }
   }
   if (parsed.operands.size() != 1)
     return UsageError(io.err, parsed.operands.empty() ? "play: no puzzle file given"
@@ -87,6 +95,7 @@ int PlayCommand(const std::vector<std::string>& args, CommandContext& ctx) {
   }
   std::shared_ptr<PlayRequest> request;
   if (int status = PreparePlay(ctx, parsed.operands[0], restart, request); status != kExitDone) return status;
+  request->options.list = pages.options.list;
   FullScreenOptions options = ctx.globals;
   options.play = request;
   return ctx.full_screen(options);

@@ -6,6 +6,8 @@
 
 #include "console/console.h"
 #include "core/puzzle.h"
+#include "core/unicode.h"
+#include "lines/hand_out_list.h"
 #include "play/progress.h"
 #include "lines/placed_words.h"
 
@@ -131,34 +133,82 @@ void DrawGrid(Console& con, const Game& game, const View& view) {
   }
 }
 
+// A line of the word list: a listed word (as itself or by its clue), the sentence that
+// counts the words, a secret word found, or the line that counts the secret words left.
+struct ListLine {
+  enum Kind { kWord, kSentence, kSecretsLeft } kind = kWord;
+  int word = 0;
+  std::string clue;  // UTF-8, shown for the word until it is found
+};
+
+std::vector<ListLine> ListLines(const Game& game, const View& view) {
+  const Puzzle& puzzle = game.Grid();
+  const ListKind kind = SettledListKind(puzzle, view.list);
+  std::vector<ListLine> lines;
+  if (kind == ListKind::None) return lines;
+  if (kind == ListKind::Count) {
+    lines.push_back({ListLine::kSentence, 0, FindTheWordsSentence(puzzle)});
+  } else if (kind == ListKind::Clues) {
+    for (const ListEntry& entry : HandOutEntries(puzzle, ListKind::Clues))
+      lines.push_back({ListLine::kWord, entry.word, entry.text});
+  } else {
+    for (int w = 1; w <= game.Listed(); ++w) lines.push_back({ListLine::kWord, w, {}});
+  }
+  for (int w = game.Listed() + 1; w <= puzzle.WordCount; ++w)
+    if (game.IsFound(w) || view.show_key) lines.push_back({ListLine::kWord, w, {}});
+  if (game.Secret() - game.SecretFound() > 0 && !view.show_key) lines.push_back({ListLine::kSecretsLeft, 0, {}});
+  return lines;
+}
+
+// UTF-8 text in at most `max_cells` cells, cut short with an ellipsis.
+void WriteFitted(Console& con, const std::string& utf8, std::size_t max_cells) {
+  const std::u32string points = uni::Decode(utf8).value_or(U"?");
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i + 1 == max_cells && points.size() > max_cells) {
+      con.WriteLetter(U'\u2026');
+      return;
+    }
+    con.WriteLetter(points[i]);
+  }
+}
+
 void DrawList(Console& con, const Game& game, const View& view) {
   const Puzzle& puzzle = game.Grid();
   con.MoveCursor(kListTop - 1, kListCol);
   con.SetColour(view.plain ? kNormal : kBright);
   con.WriteText(std::to_string(game.ListedFound()) + " of " + std::to_string(game.Listed()) + " found");
   con.SetColour(kNormal);
-  std::vector<int> entries;
-  for (int w = 1; w <= game.Listed(); ++w) entries.push_back(w);
-  for (int w = game.Listed() + 1; w <= puzzle.WordCount; ++w)
-    if (game.IsFound(w) || view.show_key) entries.push_back(w);
+  const std::vector<ListLine> entries = ListLines(game, view);
   const int unfound_secret = game.Secret() - game.SecretFound();
-  const int lines = static_cast<int>(entries.size()) + (unfound_secret > 0 && !view.show_key ? 1 : 0);
+  const int lines = static_cast<int>(entries.size());
   for (int i = 0; i < kListRowsShown && view.list_top + i < lines; ++i) {
-    const int entry = view.list_top + i;
+    const ListLine& line = entries[static_cast<std::size_t>(view.list_top + i)];
     con.MoveCursor(kListTop + i, kListCol);
-    if (entry >= static_cast<int>(entries.size())) {
+    if (line.kind == ListLine::kSecretsLeft) {
       const bool none_found = game.SecretFound() == 0;
       con.WriteText("and " + std::to_string(unfound_secret) + (none_found ? "" : " more") + " secret word" +
                     (unfound_secret == 1 ? "" : "s"));
       continue;
     }
-    const int w = entries[static_cast<std::size_t>(entry)];
+    if (line.kind == ListLine::kSentence) {
+      WriteFitted(con, line.clue, kListWidth - 1);
+      continue;
+    }
+    const int w = line.word;
     const bool found = game.IsFound(w);
     // A found word is ticked off in its colour; a secret one is starred.
     if (found) con.SetColour(view.plain ? kBright : ColourOfWord(w));
     con.WriteLetter(found ? U'\u2713' : (game.IsSecret(w) ? U'*' : U' '));
     con.WriteText(" ");
-    WriteCoded(con, puzzle, puzzle.WordList[static_cast<std::size_t>(w)], kListWidth - 3);
+    const std::string& coded = puzzle.WordList[static_cast<std::size_t>(w)];
+    if (line.clue.empty()) {
+      WriteCoded(con, puzzle, coded, kListWidth - 3);
+    } else if (found || view.show_key) {
+      // Found, the word stands beside its clue, as on the key.
+      WriteFitted(con, puzzle.Letters.Decode(coded) + std::string(kKeyClueJoin) + line.clue, kListWidth - 3);
+    } else {
+      WriteFitted(con, line.clue, kListWidth - 3);
+    }
     con.SetColour(kNormal);
   }
   if (view.list_top > 0) {
@@ -218,9 +268,7 @@ std::optional<Spot> SpotAt(const Puzzle& puzzle, const View& view, int row, int 
   return s;
 }
 
-int ListEntries(const Game& game) {
-  return game.Listed() + game.SecretFound() + (game.SecretFound() < game.Secret() ? 1 : 0);
-}
+int ListEntries(const Game& game, const View& view) { return static_cast<int>(ListLines(game, view).size()); }
 
 void DrawBoard(Console& con, const Game& game, const View& view) {
   con.SetBackground(kBlack);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/list_kind.h"
 #include "play/game.h"
 
 namespace gq {
@@ -41,14 +42,18 @@ struct View {
   std::string notice;
   long long seconds = 0;
   bool plain = false;          // no colours: bold for found words, reverse video for a selection
+  // What the list shows under the count, as on the hand-out: the words, or their clues
+  // (each word beside its clue once found), or the sentence that counts them, or nothing.
+  ListKind list = ListKind::Auto;
 };
 
 // Scrolls the grid so that the cursor is on the screen.
 void KeepCursorInView(const Puzzle& puzzle, View& view);
 // The grid cell shown at a screen position, or nothing (a mouse report elsewhere).
 std::optional<Spot> SpotAt(const Puzzle& puzzle, const View& view, int row, int col);
-// The word list's entries: the listed words, then the secret words found.
-int ListEntries(const Game& game);
+// The word list's lines: the listed words (or their clues, or the sentence that counts
+// them, or none), then the secret words found and the line that counts the rest.
+int ListEntries(const Game& game, const View& view);
 
 // Draws the whole screen.
 void DrawBoard(Console& con, const Game& game, const View& view);

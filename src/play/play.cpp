@@ -140,6 +140,7 @@ class Player {
   Player(Console& con, const Puzzle& puzzle, const PlayOptions& options, PlayOutcome& outcome)
       : con_(con), puzzle_(puzzle), game_(puzzle), clock_(options.clock_ms), watch_(clock_, 0), outcome_(outcome) {
     view_.plain = options.plain;
+    view_.list = options.list;
     view_.notice = options.notice;
   }
 
@@ -203,7 +204,7 @@ class Player {
         const std::string& word = puzzle_.WordList[static_cast<std::size_t>(j.word)];
         view_.notice = (game_.IsSecret(j.word) ? "A SECRET WORD: " : "FOUND: ") + puzzle_.Letters.Decode(word);
         if (game_.IsSecret(j.word))  // bring it into sight at the end of the list
-          view_.list_top = std::max(0, ListEntries(game_) - kListRowsShown);
+          view_.list_top = std::max(0, ListEntries(game_, view_) - kListRowsShown);
         break;
       }
       case Verdict::kNotStraight:
@@ -326,7 +327,7 @@ class Player {
         return false;
       case Action::kListUp: view_.list_top = std::max(0, view_.list_top - kListRowsShown); break;
       case Action::kListDown:
-        if (view_.list_top + kListRowsShown < ListEntries(game_)) view_.list_top += kListRowsShown;
+        if (view_.list_top + kListRowsShown < ListEntries(game_, view_)) view_.list_top += kListRowsShown;
         break;
       case Action::kMouse: Mouse(key::MouseOf(key)); break;
       case Action::kNone:

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/list_kind.h"
 #include "play/progress.h"
 
 namespace gq {
@@ -19,6 +20,7 @@ struct PlayOptions {
   std::function<long long()> clock_ms;  // a steady clock in milliseconds
   std::optional<Progress> offered;      // progress kept from last time, offered back
   std::string notice;                   // said on the first screen (a progress file passed over)
+  ListKind list = ListKind::Auto;       // what the word list shows, as on the hand-out
 };
 
 struct PlayOutcome {

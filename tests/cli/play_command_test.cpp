@@ -75,6 +75,10 @@ TEST(PlayCommand, RefusalsBeforeTheScreen) {
       {{"play", "--colour", "p.puz"}, true, 2, "gridquill: play: "},
       {{"play", "none.puz"}, true, 1, "gridquill: none.puz: no such file\n"},
       {{"play", "bad.puz"}, true, 1, "gridquill: bad.puz:2: "},
+      {{"play", "--list", "all", "p.puz"},
+       true,
+       2,
+       "gridquill: play: option '--list' needs words, clues, count or none, not 'all'\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.back());
@@ -82,6 +86,26 @@ TEST(PlayCommand, RefusalsBeforeTheScreen) {
     EXPECT_EQ(run.Run(c.args, "", c.terminals), c.status);
     EXPECT_FALSE(run.full_screen_started);
     EXPECT_TRUE(run.err.str().starts_with(c.err_start)) << run.err.str();
+  }
+}
+
+// --list is handed to the screen as the pages take it; without it the screen settles it.
+TEST(PlayCommand, HandsTheListKindToTheScreen) {
+  const struct {
+    std::vector<std::string> args;
+    gq::ListKind list;
+  } cases[] = {
+      {{}, gq::ListKind::Auto},
+      {{"--list", "words", "p.puz"}, gq::ListKind::Words},
+      {{"--list", "clues", "p.puz"}, gq::ListKind::Clues},
+      {{"--list", "count", "p.puz"}, gq::ListKind::Count},
+      {{"--list", "none", "p.puz"}, gq::ListKind::None},
+  };
+  for (const auto& c : cases) {
+    PlayRun run;
+    ASSERT_EQ(run.Play(c.args), 0) << run.err.str();
+    ASSERT_NE(run.full_screen.play, nullptr);
+    EXPECT_EQ(run.full_screen.play->options.list, c.list) << (c.args.empty() ? "" : c.args[1]);
   }
 }
 
