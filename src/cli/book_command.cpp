@@ -153,7 +153,10 @@ std::string PlanBook(const BookRequest& request, const std::vector<BookEntry>& e
       }
       if (most == 0)
         return Describe(i, entries[i]) +
-               ": its grid is too large for an answer key even on a page of its own";
+               (cli->app.st.Clues.empty()
+                    ? ": its grid is too large for an answer key even on a page of its own"
+                    : ": its grid and its list of clues are too large for an answer key even on a page of "
+                      "its own");
       if (most < keys) {
         if (request.keys_per_page > 0)
           return Describe(i, entries[i]) + ": its answer key at " + std::to_string(keys) +

@@ -150,8 +150,8 @@ double KeyLetterSize(double cell) { return 0.62 * cell; }
 }  // namespace
 
 bool KeyFits(const PuzzleState& st, const Box& slot, const PageOptions& style, double& letter_size) {
-  if (!st.HiddenMessage.empty()) {
-    // Only the message's lines need the whole plan.
+  if (!st.HiddenMessage.empty() || !st.Clues.empty()) {
+    // Only the lines under the grid (the message's, the clues') need the whole plan.
     const KeyPlan key = PlanKey(st, "", slot, style);
     letter_size = key.letter_size;
     return key.fits;
@@ -176,13 +176,21 @@ KeyPlan PlanKey(const PuzzleState& st, const std::string& title, const Box& slot
   for (const PlannedPage& page : key.plan.pages)
     key.page.message.insert(key.page.message.end(), page.message.begin(), page.message.end());
   key.plan.pages.clear();
-  const double message_height =
-      key.page.message.empty()
-          ? 0
-          : kListGap + static_cast<double>(key.page.message.size()) * key.plan.sizes.text * 1.25;
+  // Under the grid: the words with their clues in the list's columns, a line's space, then
+  // the message; the grid gives up its size to leave them room.
+  const double text_line = key.plan.sizes.text * 1.25;
+  const ListLayout& list = key.plan.key_list;
+  const int entries = static_cast<int>(key.plan.key_texts.size());
+  const double list_height =
+      entries == 0 ? 0
+                   : ((entries + list.columns - 1) / list.columns) * list.line +
+                         (key.page.message.empty() ? 0 : text_line);
+  const double message_height = static_cast<double>(key.page.message.size()) * text_line;
+  const double under_height =
+      entries == 0 && key.page.message.empty() ? 0 : kListGap + list_height + message_height;
   GridLayout& g = key.plan.grid;
   g.top = KeyGridTop(style);
-  g.cell = KeyCell(cols, rows, slot, style, message_height);
+  g.cell = KeyCell(cols, rows, slot, style, under_height);
   g.left = (key.plan.page.width - cols * g.cell) / 2;
   g.rows_per_page = rows;
   g.pages = 1;
@@ -194,7 +202,10 @@ KeyPlan PlanKey(const PuzzleState& st, const std::string& title, const Box& slot
   key.page.title = title;
   key.page.first_row = 1;
   key.page.last_row = rows;
-  key.page.message_top = g.top + rows * g.cell + kListGap;
+  key.page.first_word = entries == 0 ? 0 : 1;
+  key.page.words = entries;
+  key.page.list_top = g.top + rows * g.cell + kListGap;
+  key.page.message_top = key.page.list_top + list_height;
   return key;
 }
 

@@ -258,7 +258,8 @@ void AddGrid(PagePlan& plan, int rows, PageKind kind, const std::string& title) 
 // Under the hand-out's list, how many secret words it does not name.
 void AddSecretCount(const PuzzleState& st, const PagePlan& plan, PlannedPage& page) {
   const int secrets = static_cast<int>(st.SecretWords.size());
-  if (secrets == 0) return;
+  // A hand-out with no list says nothing of what it does not list, as the printed one.
+  if (secrets == 0 || page.words == 0) return;
   const int lines = (page.words + plan.list.columns - 1) / plan.list.columns;
   page.message = {SecretCountLine(plan.language, secrets)};
   page.message_top = page.list_top + lines * plan.list.line;
@@ -271,7 +272,7 @@ void AddSecretCount(const PuzzleState& st, const PagePlan& plan, PlannedPage& pa
 void FitHandOut(const PuzzleState& st, const PageOptions& options, PagePlan& plan, int cols, int rows) {
   cols = std::max(cols, 1);
   const int words = static_cast<int>(plan.list_texts.size());
-  const int count_line = st.SecretWords.empty() ? 0 : 1;
+  const int count_line = st.SecretWords.empty() || words == 0 ? 0 : 1;
   GridLayout& g = plan.grid;
   ListLayout& list = plan.list;
   const double width = plan.page.width - 2 * kMargin;
@@ -330,7 +331,7 @@ void FitHandOut(const PuzzleState& st, const PageOptions& options, PagePlan& pla
 void AddList(const PuzzleState& st, PagePlan& plan, const std::string& title, bool large_print) {
   // The secret words are the last of the list, and the hand-out leaves them out.
   const int words = static_cast<int>(plan.list_texts.size());
-  const int count_line = st.SecretWords.empty() ? 0 : 1;
+  const int count_line = st.SecretWords.empty() || words == 0 ? 0 : 1;
   const ListLayout& list = plan.list;
   PlannedPage& last = plan.pages.back();
   if (plan.list_place == ListPlace::Beside) {

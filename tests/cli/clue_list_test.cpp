@@ -198,6 +198,29 @@ TEST(ClueList, TheSentenceCountsTheListedWordsOnly) {
   EXPECT_NE(text.find("Find the 6 words."), std::string::npos) << text;
 }
 
+// With no list, no page says how many secret words it leaves out: the drawn hand-out as
+// the line printer's and show's.
+TEST(ClueList, NoListNoSecretWordsLine) {
+  CliRun run;
+  test::WriteBytes(run.dir.path() / "w.txt", "robin\nwren\nstarling\nmagpie\nowl\njay\n");
+  test::WriteBytes(run.dir.path() / "s.txt", "kiwi\nfig\n");
+  ASSERT_EQ(run.Run({"make", "--seed", "4", "--secret", "s.txt", "-o", "b.puz", "w.txt"}), 0) << run.err.str();
+  ASSERT_EQ(run.Run({"print", "--list", "none", "-o", "-", "b.puz"}), 0) << run.err.str();
+  EXPECT_EQ(run.out.str().find("SECRET WORD"), std::string::npos);
+  ASSERT_EQ(run.Run({"show", "--list", "none", "b.puz"}), 0) << run.err.str();
+  EXPECT_EQ(run.out.str().find("secret word"), std::string::npos) << run.out.str();
+  if (!test::HasPoppler()) GTEST_SKIP() << "pdftotext is not installed";
+  for (const char* list : {"none", "count", "words"}) {
+    ASSERT_EQ(run.Run({"print", "--list", list, "--no-header", "--key", "none", "-o", "h.pdf", "b.puz"}), 0)
+        << run.err.str();
+    std::string text;
+    for (const std::string& page : test::PdfPageTexts((run.dir.path() / "h.pdf").string())) text += page;
+    const bool listed = std::string(list) != "none";
+    EXPECT_EQ(text.find("and 2 secret words") != std::string::npos, listed) << list << "\n" << text;
+    EXPECT_EQ(text.find("MAGPIE") != std::string::npos, std::string(list) == "words") << list << "\n" << text;
+  }
+}
+
 TEST(ClueList, BadClueLinesAreNamedAndNothingIsWritten) {
   CliRun run;
   struct Case {
