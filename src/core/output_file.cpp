@@ -122,6 +122,21 @@ void NoteFolderWritten(const std::filesystem::path& dir) {
   if (ChangeTime(dir, now)) SweptFolders()[dir.lexically_normal().string()] = now;
 }
 
+bool WrittenInPlace(const std::filesystem::path& real) {
+  struct stat info {};
+  return stat(real.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
+int OpenInPlace(const std::filesystem::path& real) {
+  return open(real.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+}
+
+int WriteInPlaceClose(int fd, std::string_view bytes) {
+  int error = WriteAll(fd, bytes);
+  if (close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
 int CreateTempFor(const std::filesystem::path& target, std::filesystem::path& temp) {
   struct stat existing {};
   const bool replacing = stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);

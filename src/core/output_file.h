@@ -44,6 +44,21 @@ void RemoveStaleTemps(const std::filesystem::path& dir);
 // rename), so the change it made there does not call for another sweep.
 void NoteFolderWritten(const std::filesystem::path& dir);
 
+// True when `real` (a name with its links followed) is there and is neither a
+// plain file nor a folder: a device such as /dev/null or a terminal, or a named
+// pipe. Such a target is written into where it stands: a temporary renamed over
+// it would put a plain file in the device's place (and needs a folder the user
+// may not write in), and it has no old bytes a half-done write could spoil.
+bool WrittenInPlace(const std::filesystem::path& real);
+
+// Opens such a target for writing as it stands (or -1 with errno set).
+int OpenInPlace(const std::filesystem::path& real);
+
+// Writes all of `bytes` to a target opened by OpenInPlace and closes it. There is
+// nothing to flush to a disk: a device or pipe takes the bytes as they come.
+// Returns 0, or the errno of the step that failed (the descriptor is closed either way).
+int WriteInPlaceClose(int fd, std::string_view bytes);
+
 // Creates a new temporary file for `target` beside it and returns its open
 // descriptor (or -1 with errno set). It is made with the mode the umask allows
 // a new file (0666 & ~umask); when `target` already exists it takes the mode

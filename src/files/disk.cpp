@@ -174,6 +174,16 @@ Disk::Save::Save(Disk& disk, std::filesystem::path dir, std::string name)
     status_ = CreateStatus(errno);
     return;
   }
+  if (target_exists_ && WrittenInPlace(target_)) {
+    in_place_ = true;
+    int error = disk_.Injected(Step::Create);
+    if (error == 0) {
+      fd_ = OpenInPlace(target_);
+      if (fd_ < 0) error = errno;
+    }
+    if (error != 0) status_ = CreateStatus(error);
+    return;
+  }
   RemoveStaleTemps(dir_);
   for (int attempt = 0; attempt < 100; ++attempt) {
     temp_ = TempPathFor(dir_, file);
@@ -255,6 +265,12 @@ DiskStatus Disk::Save::Write(std::string_view bytes) {
 
 DiskStatus Disk::Save::Commit(bool replace, bool keep_backup) {
   if (status_ != DiskStatus::Ok) return status_;
+  if (in_place_) {
+    const int fd = fd_;
+    fd_ = -1;
+    const int error = WriteInPlaceClose(fd, {});
+    return error == 0 ? DiskStatus::Ok : Fail(WriteStatus(error));
+  }
   int error = disk_.Injected(Step::Sync);
   if (error == 0 && fsync(fd_) != 0) error = errno;
   if (error != 0) return Fail(WriteStatus(error));

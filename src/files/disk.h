@@ -67,6 +67,8 @@ class Disk {
     // once by a link or a rename, unless keep_backup is false (pages written
     // for the user, which are made again at will). With replace = false an
     // existing target makes it fail with Exists (the rescue never overwrites a file).
+    // A device or a named pipe (a link to /dev/null, say) is no file to replace:
+    // it is written as it stands, with no temporary, backup or rename.
     DiskStatus Commit(bool replace, bool keep_backup = true);
 
    private:
@@ -81,6 +83,7 @@ class Disk {
     std::filesystem::path backup_;  // NAME.BAK beside the target
     bool target_exists_ = false;
     bool target_moved_ = false;  // the target itself became the backup (no hard links there)
+    bool in_place_ = false;      // the target is a device or a pipe, written as it stands
     int fd_ = -1;
     DiskStatus status_ = DiskStatus::Ok;
   };

@@ -207,11 +207,18 @@ PageWriteOutcome WriteSets(const std::vector<PageSet>& sets, PageFormat format,
     if (loop != 0)
       return fail(PageWriteStatus::Failed, "cannot write " + target.string() + ": it is a loop of symbolic links");
   }
-  for (const std::filesystem::path& target : real) RemoveStaleTemps(FolderOf(target));
+  // A device or a pipe (-o /dev/null, a named pipe) is written as it stands, after every
+  // other page is safely made, and no temporary goes into its folder.
+  std::vector<bool> in_place;
+  for (const std::filesystem::path& target : real) {
+    in_place.push_back(WrittenInPlace(target));
+    if (!in_place.back()) RemoveStaleTemps(FolderOf(target));
+  }
 
   std::vector<std::filesystem::path> temps;
   auto remove_temps = [&] {
-    for (const std::filesystem::path& t : temps) unlink(t.c_str());
+    for (const std::filesystem::path& t : temps)
+      if (!t.empty()) unlink(t.c_str());
   };
   for (size_t i = 0; i < targets.size(); ++i) {
     std::error_code ec;
@@ -220,6 +227,10 @@ PageWriteOutcome WriteSets(const std::vector<PageSet>& sets, PageFormat format,
       return fail(PageWriteStatus::Failed, "cannot write " + targets[i].string() + ": it is a directory");
     }
     std::filesystem::path temp;
+    if (in_place[i]) {
+      temps.push_back(temp);
+      continue;
+    }
     const int fd = CreateTempFor(real[i], temp);
     int error = fd < 0 ? errno : 0;
     if (fd >= 0) {
@@ -248,16 +259,25 @@ PageWriteOutcome WriteSets(const std::vector<PageSet>& sets, PageFormat format,
   }
   for (size_t i = 0; i < temps.size(); ++i) {
     if (before_rename) before_rename(targets[i]);
-    if (rename(temps[i].c_str(), real[i].c_str()) != 0) {
-      const int error = errno;
-      for (size_t k = i; k < temps.size(); ++k) unlink(temps[k].c_str());
-      return fail(PageWriteStatus::Failed, Reason(targets[i], error));
+    int error = 0;
+    if (in_place[i]) {
+      const int fd = OpenInPlace(real[i]);
+      error = fd < 0 ? errno : WriteInPlaceClose(fd, *bytes[i]);
+    } else if (rename(temps[i].c_str(), real[i].c_str()) != 0) {
+      error = errno;
+    }
+    if (error != 0) {
+      for (size_t k = i; k < temps.size(); ++k)
+        if (!temps[k].empty()) unlink(temps[k].c_str());
+      const bool full = error == ENOSPC || error == EDQUOT;
+      return fail(full ? PageWriteStatus::DiskFull : PageWriteStatus::Failed, Reason(targets[i], error));
     }
     out.written.push_back(targets[i]);
   }
   std::vector<std::filesystem::path> folders;
-  for (const std::filesystem::path& target : real) {
-    if (std::find(folders.begin(), folders.end(), FolderOf(target)) != folders.end()) continue;
+  for (size_t i = 0; i < real.size(); ++i) {
+    const std::filesystem::path& target = real[i];
+    if (in_place[i] || std::find(folders.begin(), folders.end(), FolderOf(target)) != folders.end()) continue;
     folders.push_back(FolderOf(target));
     SyncFolder(folders.back());
     NoteFolderWritten(folders.back());

@@ -27,6 +27,11 @@ int TempPageFile::Open(const std::filesystem::path& target) {
   int loop = 0;
   real_ = FollowLinks(target, loop);
   if (loop != 0) return error_ = loop;
+  if (WrittenInPlace(real_)) {
+    in_place_ = true;
+    fd_ = OpenInPlace(real_);
+    return fd_ < 0 ? error_ = errno : 0;
+  }
   RemoveStaleTemps(FolderOf(real_));
   fd_ = CreateTempFor(real_, temp_);
   if (fd_ < 0) {
@@ -47,6 +52,10 @@ int TempPageFile::Commit() {
   if (error_ != 0) return error_;
   const int fd = fd_;
   fd_ = -1;
+  if (in_place_) {
+    committed_ = true;
+    return error_ = WriteInPlaceClose(fd, {});
+  }
   if ((error_ = WriteSyncClose(fd, {})) != 0) return error_;
   if (std::rename(temp_.c_str(), real_.c_str()) != 0) return error_ = errno;
   committed_ = true;

@@ -16,7 +16,8 @@ class TempPageFile {
   ~TempPageFile();
 
   // Makes the temporary file for `target` (links followed), first sweeping the
-  // temporaries of killed writes there. Returns 0 or the errno of the failure.
+  // temporaries of killed writes there. A device or a named pipe has none: it is
+  // opened and written as it stands. Returns 0 or the errno of the failure.
   int Open(const std::filesystem::path& target);
   // Appends bytes; 0 or the errno (the first failure sticks: later calls return it).
   int Write(std::string_view bytes);
@@ -30,6 +31,7 @@ class TempPageFile {
   int fd_ = -1;
   int error_ = 0;
   bool committed_ = false;
+  bool in_place_ = false;  // the target is a device or a pipe, written as it stands
 };
 
 }  // namespace gq::render

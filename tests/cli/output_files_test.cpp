@@ -1,10 +1,14 @@
 // Every kind of output treats the user's files alike: the umask, an old file's
 // mode, links (dangling ones too), a name given twice, and pages of an older run.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli/cli_run.h"
 #include "files/puzzle_fixture.h"
@@ -90,6 +94,57 @@ TEST_P(OutputFiles, ALinkIsFollowedAndStaysALinkDanglingOrNot) {
     EXPECT_TRUE(fs::is_symlink(run.dir.path() / First())) << (dangling ? "dangling" : "to a file");
     EXPECT_TRUE(IsNew(store / First("REAL"))) << (dangling ? "dangling" : "to a file");
   }
+}
+
+// The reading end of a named pipe made in `dir`, opened before the program writes so its
+// open does not wait, with room for a whole small output so the writer never waits
+// either. Read() takes what the program wrote once it is done.
+class PipeTarget {
+ public:
+  explicit PipeTarget(const fs::path& path) : path_(path) {
+    EXPECT_EQ(mkfifo(path.c_str(), 0644), 0) << path;
+    fd_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    EXPECT_GE(fd_, 0) << path;
+    EXPECT_GT(fcntl(fd_, F_SETPIPE_SZ, 1 << 20), 0);
+  }
+  ~PipeTarget() { close(fd_); }
+  PipeTarget(const PipeTarget&) = delete;
+  PipeTarget& operator=(const PipeTarget&) = delete;
+
+  std::string Read() const {
+    std::string bytes;
+    char buffer[8192];
+    for (ssize_t got; (got = read(fd_, buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<size_t>(got));
+    return bytes;
+  }
+  bool StillAPipe() const {
+    struct stat info {};
+    return lstat(path_.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+  }
+
+ private:
+  fs::path path_;
+  int fd_ = -1;
+};
+
+// A device or a named pipe (-o /dev/null) is written as it stands: the bytes go into
+// it and it stays what it was, where a temporary renamed over it would leave a plain
+// file in its place. No temporary or backup is left beside it either.
+TEST_P(OutputFiles, ADeviceOrPipeIsWrittenAsItStands) {
+  if (GetParam().numbered) GTEST_SKIP() << "one file a page";
+  CliRun run;
+  ASSERT_EQ(Make(run, {"-o", Out("PLAIN")}), 0) << run.err.str();
+  const std::string plain = test::ReadBytes(run.dir.path() / Out("PLAIN"));
+  fs::remove(run.dir.path() / Out("PLAIN"));
+  const PipeTarget pipe(run.dir.path() / Out());
+  ASSERT_EQ(Make(run, {"-o", Out()}), 0) << run.err.str();
+  EXPECT_TRUE(pipe.StillAPipe());
+  const std::string got = pipe.Read();
+  EXPECT_EQ(got, plain);
+  std::vector<std::string> beside;
+  for (const auto& entry : fs::directory_iterator(run.dir.path())) beside.push_back(entry.path().filename());
+  std::sort(beside.begin(), beside.end());
+  EXPECT_EQ(beside, (std::vector<std::string>{Out(), "words.txt"}));
 }
 
 // A loop of links leads to no file: the output is refused naming the link, and both
