@@ -8,6 +8,7 @@
 #include "core/puzzle.h"
 #include "core/state.h"
 #include "files/puzzle_data.h"
+#include "lines/hand_out_list.h"
 #include "lines/placed_words.h"
 #include "render/instructions.h"
 #include "render/page_draw.h"
@@ -43,6 +44,24 @@ web::PagePuzzle PagePuzzleOf(const Puzzle& st, const PageOptions& options, const
   for (const WordPlace& place : WordPlaces(st)) {
     web::PageWord word{st.Letters.Decode(place.word), st.Letters.Decode(place.letters)};
     (++index <= listed ? page.words : page.secret_words).push_back(word);
+  }
+  for (const auto& [word, clue] : st.Clues)
+    for (std::size_t i = 0; i < page.words.size(); ++i)
+      if (st.WordList[i + 1] == word) page.words[i].clue = clue;
+  switch (SettledListKind(st, options.list)) {
+    case ListKind::Clues:
+      page.list = "clues";
+      for (const ListEntry& entry : HandOutEntries(st, ListKind::Clues)) page.order.push_back(entry.word - 1);
+      break;
+    case ListKind::Count:
+      page.list = "count";
+      page.sentence = FindTheWordsSentence(st);
+      break;
+    case ListKind::None:
+      page.list = "none";
+      break;
+    default:
+      break;
   }
   const std::size_t secrets = page.secret_words.size();
   if (secrets > 0) page.secret_note = SecretCountLine(st.Language, static_cast<int>(secrets));

@@ -10,6 +10,7 @@ namespace gq::web {
 struct PageWord {
   std::string shown;
   std::string letters;
+  std::string clue{};  // listed in the word's place until it is found, when there is one
 };
 
 // One puzzle of the page. Nothing here says where a word lies: the page finds a word by
@@ -20,7 +21,12 @@ struct PagePuzzle {
   std::string instructions;  // the hand-out's sentence of instructions, or empty
   int columns = 0;
   std::vector<std::string> grid;  // the rows, one letter a cell, a blank for a cell of no letter (a hole)
-  std::vector<PageWord> words;    // the hand-out's list, in its order
+  std::vector<PageWord> words;    // the listed words, in the word list's order
+  // What the list shows, as the hand-out: empty for the words; "clues" for each word's clue
+  // (the word beside it once found) in `order`; "count" for `sentence` alone; "none".
+  std::string list;
+  std::vector<int> order;  // indexes into `words`, in the order the clues are listed
+  std::string sentence;    // "Find the 12 words.", for "count"
   std::vector<PageWord> secret_words;
   std::string secret_note;  // "and 3 secret words", or empty
   std::string message;      // the hidden message as given, or empty

@@ -19,7 +19,8 @@ std::string Words(const std::vector<PageWord>& words) {
   std::string out = "[";
   for (std::size_t i = 0; i < words.size(); ++i)
     out += std::string(i == 0 ? "" : ",") + "{\"shown\":" + ScriptJsonString(words[i].shown) +
-           ",\"letters\":" + ScriptJsonString(words[i].letters) + "}";
+           ",\"letters\":" + ScriptJsonString(words[i].letters) +
+           (words[i].clue.empty() ? "" : ",\"clue\":" + ScriptJsonString(words[i].clue)) + "}";
   return out + "]";
 }
 
@@ -85,6 +86,17 @@ std::string LookData(const PageLook& look) {
   return out + "]}";
 }
 
+// What the list shows when it is not the words themselves; nothing for the words, so that
+// a page without clues or a list option stays as it was.
+std::string ListData(const PagePuzzle& puzzle) {
+  if (puzzle.list.empty()) return {};
+  std::string order = "[";
+  for (std::size_t i = 0; i < puzzle.order.size(); ++i)
+    order += (i == 0 ? "" : ",") + std::to_string(puzzle.order[i]);
+  return ",\"list\":" + ScriptJsonString(puzzle.list) + ",\"order\":" + order +
+         "],\"sentence\":" + ScriptJsonString(puzzle.sentence);
+}
+
 }  // namespace
 
 std::string ProgressName(const PagePuzzle& puzzle) {
@@ -105,7 +117,7 @@ std::string PuzzleData(const PagePuzzle& puzzle) {
          ",\"secrets\":" + std::to_string(puzzle.secret_words.size()) +
          ",\"hasMessage\":" + (puzzle.message.empty() ? "false" : "true") + ",\"hidden\":\"" +
          Hidden(puzzle) + "\",\"lang\":" + ScriptJsonString(puzzle.language) +
-         ",\"lower\":" + (puzzle.lowercase ? "true" : "false") + "}";
+         ",\"lower\":" + (puzzle.lowercase ? "true" : "false") + ListData(puzzle) + "}";
 }
 
 std::string PlayPage(const std::string& title, const std::vector<PagePuzzle>& puzzles, const PageLook& look,

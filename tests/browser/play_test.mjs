@@ -523,6 +523,48 @@ describe("features", () => {
     await close(page);
   });
 
+  test("clues stand in the words' place until found; --list count and none keep the count alone", async () => {
+    const words = ["CHAT = cat", "CHIEN = dog", "OISEAU = bird", "VACHE"];
+    const clued = made("clued", words);
+    const entries = (page) => page.$$eval("#gq-1 .gq-list li", (items) => items.map((li) => li.firstChild.textContent));
+    const page = await open(clued.file);
+    // Sorted by what is shown, a word without a clue as itself.
+    assert.deepEqual(await entries(page), ["bird", "cat", "dog", "VACHE"]);
+    assert.deepEqual((await shown(page)).labels, ["bird, not found", "cat, not found", "dog, not found", "VACHE, not found"]);
+    const chat = answer(clued.answers, "CHAT");
+    await drag(page, chat.start, chat.end);
+    let now = await shown(page);
+    assert.equal(now.count, "1 of 4 found");
+    assert.deepEqual(now.struck, ["CHAT = cat"]);
+    assert.deepEqual(await entries(page), ["bird", "CHAT = cat", "dog", "VACHE"]);
+    assert.equal(now.labels[1], "CHAT = cat, found");
+    await shot(page, "clued-one-found");
+    await axe(page, "a clued puzzle with a word found");
+    await page.click(".gq-reveal");
+    assert.deepEqual(await entries(page), ["OISEAU = bird", "CHAT = cat", "CHIEN = dog", "VACHE"]);
+    await close(page);
+
+    // The words themselves when asked, in the word list's order.
+    const plain = await open(made("clued-words", words, "--list", "words").file);
+    assert.deepEqual(await entries(plain), ["CHAT", "CHIEN", "OISEAU", "VACHE"]);
+    await close(plain);
+
+    for (const list of ["count", "none"]) {
+      const one = made("clued-" + list, words, "--list", list);
+      const other = await open(one.file);
+      assert.deepEqual(await entries(other), [], `--list ${list} lists no word`);
+      const sentence = await other.$$eval("#gq-1 .gq-sentence", (p) => p.map((n) => n.textContent));
+      assert.deepEqual(sentence, list === "count" ? ["Find the 4 words."] : [], `--list ${list}`);
+      const vache = answer(one.answers, "VACHE");
+      await drag(other, vache.start, vache.end);
+      now = await shown(other);
+      assert.equal(now.count, "1 of 4 found", `--list ${list}: the count stays`);
+      assert.equal(now.live, "VACHE found. 1 of 4 found.");
+      await shot(other, "clued-" + list);
+      await close(other);
+    }
+  });
+
   test("large print has big cells; grey outlines are grey; small letters", async () => {
     const plain = await open(small.file);
     const big = made("large", ANIMALS, "--large-print", "--grey", "--lowercase");

@@ -84,7 +84,12 @@
         return cells;
       });
       const hidden = unhide(spec.hidden);
-      const word = (secret) => (w) => ({ shown: w.shown, letters: lettersOf(w.letters).join(""), secret });
+      const word = (secret) => (w) => ({
+        shown: w.shown,
+        clue: w.clue || "",
+        letters: lettersOf(w.letters).join(""),
+        secret,
+      });
       this.words = spec.words.map(word(false)).concat(hidden.secret.map(word(true)));
       this.words.forEach((w, i) => {
         w.index = i;
@@ -200,16 +205,23 @@
       const side = make("div", "gq-words");
       this.list = make("ul", "gq-list");
       this.list.setAttribute("aria-label", texts.listLabel);
-      this.items = [];
-      for (let i = 0; i < this.listed; i++) {
+      // The list follows the hand-out's: the words, their clues (in the clues' order), only
+      // the sentence that counts them, or nothing; the count above stays in every case.
+      this.listKind = this.spec.list || "words";
+      const listed = [...Array(this.listed).keys()];
+      const order = { words: listed, clues: this.spec.order || listed }[this.listKind] || [];
+      this.items = []; // by word, for the words the list shows
+      for (const i of order) {
         const item = make("li");
-        item.append(make("span", "", this.words[i].shown), make("span", "gq-sr"));
+        item.append(make("span"), make("span", "gq-sr"));
         item.firstChild.setAttribute("aria-hidden", "true");
         this.list.append(item);
-        this.items.push(item);
+        this.items[i] = item;
       }
-      side.append(this.list);
-      if (this.spec.secretNote) side.append(make("p", "gq-secret-note", this.spec.secretNote));
+      if (order.length > 0) side.append(this.list);
+      if (this.listKind === "count") side.append(make("p", "gq-sentence", this.spec.sentence));
+      if (this.spec.secretNote && this.listKind !== "none")
+        side.append(make("p", "gq-secret-note", this.spec.secretNote));
       this.secretBox = make("div", "gq-secrets");
       this.secretBox.hidden = true;
       this.secretBox.append(make(sub, "", texts.secretHeading), make("ul"));
@@ -562,6 +574,24 @@
       return { found, total: this.listed, secretFound, secrets: this.words.length - this.listed };
     }
 
+    // A word's entry in the list: its clue, when the list shows clues, until the word is
+    // found or shown with the answers; then the word beside its clue, as on the key.
+    entryText(w) {
+      if (this.listKind !== "clues" || !w.clue) return w.shown;
+      return w.found || w.shown_at ? w.shown + " = " + w.clue : w.clue;
+    }
+
+    // The entry drawn: the clue in a span of its own, kept as written in a list of small letters.
+    showEntry(node, w) {
+      if (this.listKind !== "clues" || !w.clue) {
+        node.textContent = w.shown;
+        return;
+      }
+      const clue = make("span", "gq-clue", w.clue);
+      if (w.found || w.shown_at) node.replaceChildren(w.shown + " = ", clue);
+      else node.replaceChildren(clue);
+    }
+
     // Brings the count, the list, the secret words, the message and the clock up to date.
     update() {
       const counts = this.counts();
@@ -574,10 +604,12 @@
       for (let i = 0; i < this.listed; i++) {
         const w = this.words[i];
         const item = this.items[i];
+        if (!item) continue;
         item.classList.toggle("gq-found", w.found !== null);
         item.classList.toggle("gq-shown", w.shown_at !== null);
         const label = w.found ? texts.wordLabelFound : w.shown_at ? texts.wordLabelRevealed : texts.wordLabel;
-        item.lastChild.textContent = fill(label, { word: w.shown });
+        item.lastChild.textContent = fill(label, { word: this.entryText(w) });
+        this.showEntry(item.firstChild, w);
       }
       const secrets = this.words.slice(this.listed).filter((w) => w.found || w.shown_at);
       const list = this.secretBox.querySelector("ul");
