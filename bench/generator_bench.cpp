@@ -24,20 +24,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench_lists.h"
-#include "cli/avoid_file.h"
+#include "bench_setup.h"
 #include "console/console.h"
 #include "console/scripted_device.h"
 #include "core/app.h"
-#include "core/clean_word.h"
 #include "core/random_source.h"
-#include "core/word_rule.h"
 #include "generator/make_puzzle.h"
 #include "output/memory_printer.h"
 
@@ -45,31 +42,8 @@ namespace {
 
 using gq::bench::NamedList;
 
-// Puts the typed words into both lists as word entry hands them over; a word of other
-// letters through the entry rule, which gives its letters their codes.
-void HandOver(gq::PuzzleState& st, const std::vector<std::string>& words) {
-  for (size_t i = 0; i < words.size(); ++i) {
-    if (gq::HasCodedLetter(words[i])) {
-      const gq::EntryCheck entry = gq::CheckEntry(words[i], st.Letters);
-      st.WordList[i + 1] = entry.display;
-      st.GridWords[i + 1] = entry.grid;
-      continue;
-    }
-    st.WordList[i + 1] = words[i];
-    st.GridWords[i + 1] = gq::GridForm(words[i]);
-  }
-  st.WordCount = static_cast<int>(words.size()) + 1;
-}
-
-// The built-in words to avoid, as the command line reads them.
-const std::vector<std::string>& BuiltInAvoidWords() {
-  static const std::vector<std::string> words = [] {
-    std::ifstream in(GQ_AVOID_LIST, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return gq::cli::ReadAvoidList(bytes).words;
-  }();
-  return words;
-}
+using gq::bench::BuiltInAvoidWords;
+using gq::bench::HandOver;
 
 // With `avoid`, the fill repair looks for the built-in words to avoid too: the same
 // puzzles as without, for a comparison in one run.

@@ -12,20 +12,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "bench_lists.h"
-#include "cli/avoid_file.h"
+#include "bench_setup.h"
 #include "console/console.h"
 #include "console/scripted_device.h"
 #include "core/app.h"
-#include "core/clean_word.h"
 #include "core/levels.h"
 #include "core/random_source.h"
-#include "core/word_rule.h"
 #include "generator/make_puzzle.h"
 #include "lines/placed_words.h"
 #include "output/memory_printer.h"
@@ -34,28 +30,8 @@ namespace {
 
 using gq::GridRequest;
 
-void HandOver(gq::PuzzleState& st, const std::vector<std::string>& words) {
-  for (size_t i = 0; i < words.size(); ++i) {
-    if (gq::HasCodedLetter(words[i])) {
-      const gq::EntryCheck entry = gq::CheckEntry(words[i], st.Letters);
-      st.WordList[i + 1] = entry.display;
-      st.GridWords[i + 1] = entry.grid;
-      continue;
-    }
-    st.WordList[i + 1] = words[i];
-    st.GridWords[i + 1] = gq::GridForm(words[i]);
-  }
-  st.WordCount = static_cast<int>(words.size()) + 1;
-}
-
-const std::vector<std::string>& AvoidWords() {
-  static const std::vector<std::string> words = [] {
-    std::ifstream in(GQ_AVOID_LIST, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return gq::cli::ReadAvoidList(bytes).words;
-  }();
-  return words;
-}
+using gq::bench::BuiltInAvoidWords;
+using gq::bench::HandOver;
 
 // `level` null: the puzzle without a level.
 void AtLevel(benchmark::State& state, const std::vector<std::string>& words, const gq::Level* level,
@@ -71,7 +47,7 @@ void AtLevel(benchmark::State& state, const std::vector<std::string>& words, con
     gq::SeededSource random(seed++);
     gq::App app(con, printer, random, ".", ".");
     app.st.MonitorType = "1";
-    app.AvoidWords = AvoidWords();
+    app.AvoidWords = BuiltInAvoidWords();
     if (level != nullptr) {
       app.Directions = gq::LevelDirections(*level);
       app.Fill = level->fill;

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "bench_lists.h"
+#include "bench_setup.h"
 #include "console/console.h"
 #include "console/scripted_device.h"
 #include "core/app.h"
-#include "core/clean_word.h"
 #include "core/fill_rate.h"
 #include "core/random_source.h"
 #include "generator/make_puzzle.h"
@@ -32,13 +32,7 @@ namespace {
 using gq::GridRequest;
 using gq::bench::NamedList;
 
-void HandOver(gq::PuzzleState& st, const std::vector<std::string>& words) {
-  for (size_t i = 0; i < words.size(); ++i) {
-    st.WordList[i + 1] = words[i];
-    st.GridWords[i + 1] = gq::GridForm(words[i]);
-  }
-  st.WordCount = static_cast<int>(words.size()) + 1;
-}
+using gq::bench::HandOver;
 
 // One puzzle per iteration, each with its own seed, with the grid `layout` asks for (grown
 // when it asks for none).

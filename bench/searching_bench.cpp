@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "bench_lists.h"
+#include "bench_setup.h"
 #include "console/console.h"
 #include "console/scripted_device.h"
 #include "core/app.h"
-#include "core/clean_word.h"
 #include "core/fill_rate.h"
 #include "core/random_source.h"
 #include "generator/make_puzzle.h"
@@ -35,13 +35,7 @@ const std::vector<std::string> kZoo = {"LION",     "TIGER",     "ELEPHANT",  "GI
                                        "KOALA",    "PENGUIN",   "FLAMINGO",  "CROCODILE", "POLAR BEAR",
                                        "SEA LION", "MEERKAT",   "LEMUR",     "OKAPI",    "RED PANDA"};
 
-void HandOver(gq::PuzzleState& st, const std::vector<std::string>& words) {
-  for (size_t i = 0; i < words.size(); ++i) {
-    st.WordList[i + 1] = words[i];
-    st.GridWords[i + 1] = gq::GridForm(words[i]);
-  }
-  st.WordCount = static_cast<int>(words.size()) + 1;
-}
+using gq::bench::HandOver;
 
 void OnePuzzleEach(benchmark::State& state, const std::vector<std::string>& words, GridRequest layout) {
   gq::SilentDevice device;
