@@ -150,8 +150,9 @@ double KeyLetterSize(double cell) { return 0.62 * cell; }
 }  // namespace
 
 bool KeyFits(const PuzzleState& st, const Box& slot, const PageOptions& style, double& letter_size) {
-  if (!st.HiddenMessage.empty() || !st.Clues.empty()) {
-    // Only the lines under the grid (the message's, the clues') need the whole plan.
+  if (!st.HiddenMessage.empty() || !st.SecretWords.empty() || !st.Clues.empty()) {
+    // Only the lines under the grid (the message's, the secret words', the clues') need
+    // the whole plan.
     const KeyPlan key = PlanKey(st, "", slot, style);
     letter_size = key.letter_size;
     return key.fits;

@@ -89,7 +89,8 @@ bool KeysPerPageTaken(int keys_per_page);
 Box KeySlot(const Box& content, const PageOptions& style, int keys_per_page, int index);
 
 // An answer key planned in a slot: the grid as large as the slot allows (no larger
-// than on a puzzle page) over the hidden message's lines when there is one, its letters `letter_size` points;
+// than on a puzzle page) over the words beside their clues, in as many columns as fit, and
+// the hidden message's and secret words' lines, when there are any; its letters `letter_size` points;
 // `fits` is false when they would be smaller than kSmallestKeyLetter, or in large print than the large text
 // size.
 struct KeyPlan {
@@ -101,7 +102,7 @@ struct KeyPlan {
 KeyPlan PlanKey(const PuzzleState& st, const std::string& title, const Box& slot, const PageOptions& style);
 double SmallestKeyLetter(const PageOptions& style);
 // Whether the key fits the slot legibly, and its letters' size: what PlanKey says, without
-// the whole plan when the puzzle has no message.
+// the whole plan when nothing stands under the grid (no message, secret words or clues).
 bool KeyFits(const PuzzleState& st, const Box& slot, const PageOptions& style, double& letter_size);
 
 // Contents lines that fit on a contents page.
