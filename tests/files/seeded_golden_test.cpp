@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "cli/avoid_file.h"
 #include "console/keys.h"
 #include "files/puz_limits.h"
 #include "files/puz_reader.h"
@@ -53,7 +52,7 @@ TEST(SeededPuzzleFile, MatchesItsGoldenFileByteForByte) {
 // keeps its bytes with them.
 TEST(SeededPuzzleFile, TheBuiltInWordsToAvoidLeaveItAsItIs) {
   TestApp t(20261222);
-  t.app.AvoidWords = cli::ReadAvoidList(test::ReadBytes(GQ_SOURCE_DIR "/data/avoid-en.txt")).words;
+  t.app.AvoidWords = test::BuiltInAvoidWords();
   ASSERT_GT(t.app.AvoidWords.size(), 20u);
   MakeSeededPuzzle(t);
   EXPECT_TRUE(test::ReadBytes(test::TestData("seeded_12_words.puz")) == WritePuzzleFile(t.app.st));

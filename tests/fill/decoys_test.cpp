@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/avoid_file.h"
 #include "cli/word_file.h"
 #include "core/hidden_message.h"
 #include "core/languages.h"
@@ -18,6 +17,7 @@
 #include "generator/generator_support.h"
 #include "generator/make_puzzle.h"
 #include "lines/placed_words.h"
+#include "support/test_app.h"
 
 namespace gq {
 namespace {
@@ -25,9 +25,6 @@ namespace {
 using test::GenApp;
 using test::HandOver;
 
-std::vector<std::string> BuiltInAvoidList() {
-  return cli::ReadAvoidList(test::ReadBytes(GQ_SOURCE_DIR "/data/avoid-en.txt")).words;
-}
 
 const std::vector<std::string> kAnimals = {"ELEPHANT", "GIRAFFE",  "ZEBRA",   "LION",    "TIGER", "MONKEY",
                                            "PENGUIN",  "KANGAROO", "LEOPARD", "CHEETAH", "HIPPO", "RHINO",
@@ -108,7 +105,7 @@ Made MakeAt(const std::string& words, const char* level, std::uint32_t seed, con
   g.app.Fill = at.fill;
   g.app.FavourHard = at.favour_hard;
   g.app.WordsPerDecoy = at.words_per_decoy;
-  g.app.AvoidWords = BuiltInAvoidList();
+  g.app.AvoidWords = test::BuiltInAvoidWords();
   g.app.Layout = layout;
   st.HiddenMessage = message;
   Made made;
@@ -169,7 +166,7 @@ void ExpectSound(const Made& made, const std::vector<std::string>& avoid, const 
 // avoid, none lies on a placed letter, the grid spells no listed word twice and no word to
 // avoid, and a seed gives the same puzzle again.
 TEST(Decoys, NearMissesThatSpellNothingTheRepairKeepsOut) {
-  const std::vector<std::string> avoid = BuiltInAvoidList();
+  const std::vector<std::string> avoid = test::BuiltInAvoidWords();
   ASSERT_GT(avoid.size(), 20u);
   const std::string words = Lines(kAnimals);
   for (const char* level : {"hard", "expert"}) {
@@ -220,7 +217,7 @@ TEST(Decoys, BeyondAsciiTheyAreInTheGridsOwnLetters) {
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
     const Made made = MakeAt(words, "expert", seed, "fr");
     const PuzzleState& st = made.puzzle;
-    ExpectSound(made, BuiltInAvoidList(), "seed " + std::to_string(seed));
+    ExpectSound(made, test::BuiltInAvoidWords(), "seed " + std::to_string(seed));
     for (const std::string& decoy : made.puzzle.Decoys) {
       for (char c : decoy) EXPECT_NE(st.FillLetters.find(c), std::string::npos) << st.Letters.Decode(decoy);
       // It reads as UTF-8 once decoded, as every letter of the grid does.
@@ -244,14 +241,14 @@ TEST(Decoys, NeverOnTheMessageOrAHoleAndATightGridTakesFewer) {
     ASSERT_EQ(cells.size(), letters.size());
     for (std::size_t k = 0; k < cells.size(); ++k)
       EXPECT_EQ(test::SeenLetter(st, cells[k].col, cells[k].row), letters[k]) << seed;
-    ExpectSound(made, BuiltInAvoidList(), "message, seed " + std::to_string(seed));
+    ExpectSound(made, test::BuiltInAvoidWords(), "message, seed " + std::to_string(seed));
   }
   GridRequest heart;
   heart.size = GridRequest::Size::kAuto;
   heart.shape = "heart";
   for (std::uint32_t seed = 1; seed <= 4; ++seed) {
     const Made made = MakeAt(Lines(kAnimals), "expert", seed, "", "", heart);
-    ExpectSound(made, BuiltInAvoidList(), "heart, seed " + std::to_string(seed));
+    ExpectSound(made, test::BuiltInAvoidWords(), "heart, seed " + std::to_string(seed));
     for (int row = 1; row <= made.puzzle.GridRows; ++row)
       for (int col = 1; col <= made.puzzle.GridCols; ++col)
         if (made.puzzle.Hole(col, row)) {
@@ -263,7 +260,7 @@ TEST(Decoys, NeverOnTheMessageOrAHoleAndATightGridTakesFewer) {
   tight.size = GridRequest::Size::kAuto;
   const Made made = MakeAt(Lines(kAnimals), "expert", 3, "", "", tight);
   EXPECT_LT(static_cast<int>(made.puzzle.Decoys.size()), DecoyCount(2, static_cast<int>(kAnimals.size())));
-  ExpectSound(made, BuiltInAvoidList(), "tight");
+  ExpectSound(made, test::BuiltInAvoidWords(), "tight");
 }
 
 // Without a level no decoy is drawn, so the puzzle's draws stay those of before.

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/avoid_file.h"
 #include "core/directions.h"
+#include "files/puzzle_fixture.h"
 #include "generator/generator_support.h"
 #include "generator/make_puzzle.h"
 #include "generator/planner.h"
-#include "files/puzzle_fixture.h"
+#include "support/test_app.h"
 
 namespace gq {
 namespace {
@@ -19,9 +19,6 @@ namespace {
 using test::GenApp;
 using test::HandOver;
 
-std::vector<std::string> BuiltInAvoidList() {
-  return cli::ReadAvoidList(test::ReadBytes(GQ_SOURCE_DIR "/data/avoid-en.txt")).words;
-}
 
 // 201 words of nine random capitals, none holding a word to avoid either way (such a word
 // could only be mended by leaving the listed word out).
@@ -45,7 +42,7 @@ std::vector<std::string> NineLetterWords(const std::vector<std::string>& avoid) 
 
 // Before, two of three such puzzles warned that placed letters spelt TURD or TITS.
 TEST(PlacedLetters, NoWordToAvoidAcrossPlacedWordsOverManySeeds) {
-  const std::vector<std::string> avoid = BuiltInAvoidList();
+  const std::vector<std::string> avoid = test::BuiltInAvoidWords();
   ASSERT_GT(avoid.size(), 20u);
   const std::vector<std::string> words = NineLetterWords(avoid);
   int redrawn = 0;

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
+#include "cli/avoid_file.h"
 #include "words/list_window.h"
 
 namespace gq::test {
@@ -53,6 +56,12 @@ std::filesystem::path BuiltPagesDir() {
 #else
   return std::filesystem::current_path();
 #endif
+}
+
+std::vector<std::string> BuiltInAvoidWords() {
+  std::ifstream in(GQ_SOURCE_DIR "/data/avoid-en.txt", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return cli::ReadAvoidList(bytes).words;
 }
 
 }  // namespace gq::test

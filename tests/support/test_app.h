@@ -50,4 +50,7 @@ std::string Trimmed(std::string text);
 // The directory holding the page files built for the tests.
 std::filesystem::path BuiltPagesDir();
 
+// The built-in words to avoid, as the command line reads them from the sources.
+std::vector<std::string> BuiltInAvoidWords();
+
 }  // namespace gq::test
