@@ -109,9 +109,12 @@ TEST(CliGridOptions, AListThatDoesNotFitIsRefusedWithItsWordsAndALargerSize) {
   EXPECT_TRUE(err.starts_with("gridquill: w.txt: no place in the grid for: ")) << err;
   EXPECT_NE(err.find(" takes them all\n"), std::string::npos) << err;
   EXPECT_EQ(Names(run.dir.path()), std::vector<std::string>{"w.txt"});
-  ASSERT_EQ(run.Run({"make", "--size", "7x7", "-o", "x.puz", "w.txt"}), 1);
+  // The size named is one the search found for this seed (another seed may find a smaller
+  // one), and it does take them.
+  ASSERT_EQ(run.Run({"make", "--seed", "4", "--size", "7x7", "-o", "x.puz", "w.txt"}), 1);
   EXPECT_EQ(run.err.str(),
             "gridquill: w.txt: longer than any line of the grid: ELEPHANT, KANGAROO; --size 11x11 takes them all\n");
+  EXPECT_EQ(run.Run({"make", "--seed", "4", "--size", "11x11", "-o", "x.puz", "w.txt"}), 0) << run.err.str();
 }
 
 // A list a cheap count refuses names the count and a size that takes it; a list no grid
