@@ -214,16 +214,21 @@ void ReadHoles(Puzzle& st) {
   }
 }
 
+// The parts of a trailing line between its separators (one part when it has none).
+std::vector<std::string_view> PartsOf(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + separator.size();
+  }
+}
+
 // The secret words: the last ones of the list, each once.
 void ReadSecretWords(std::string_view text, Puzzle& st) {
   std::vector<std::string> words;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(kSecretSeparator, start);
-    words.emplace_back(
-        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) break;
-    start = end + kSecretSeparator.size();
-  }
+  for (const std::string_view word : PartsOf(text, kSecretSeparator)) words.emplace_back(word);
   const int n = static_cast<int>(words.size());
   if (n >= st.WordCount) throw Refused{"more secret words than the list leaves room for"};
   for (int k = 0; k < n; ++k) {
@@ -239,20 +244,15 @@ void ReadSecretWords(std::string_view text, Puzzle& st) {
 
 // The clues line: a listed word and its clue, again and again, parted by TABs.
 void ReadClues(std::string_view text, Puzzle& st) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(kClueSeparator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
+  const std::vector<std::string_view> parts = PartsOf(text, std::string_view(&kClueSeparator, 1));
   if (parts.size() % 2 != 0) throw Refused{"a clues line that does not pair each word with a clue"};
   for (std::size_t k = 0; k < parts.size(); k += 2) {
     const std::optional<std::u32string> points = uni::Decode(parts[k]);
     std::string word;
     if (!points || !st.Letters.Encode(*points, word)) throw Refused{"a clue for a word that is not listed"};
     bool listed = false;
-    for (int i = 1; i <= st.WordCount && !listed; ++i) listed = st.WordList[static_cast<std::size_t>(i)] == word;
+    for (int i = 1; i <= st.WordCount && !listed; ++i)
+      listed = st.WordList[static_cast<std::size_t>(i)] == word;
     if (!listed) throw Refused{"a clue for a word that is not listed"};
     if (std::string problem = PageTextProblem(parts[k + 1], kMaxClueLength); !problem.empty())
       throw Refused{"clue: " + problem};
@@ -263,16 +263,11 @@ void ReadClues(std::string_view text, Puzzle& st) {
 // The decoys line: grid letters, parted by a comma and a blank; none twice.
 void ReadDecoys(std::string_view text, Puzzle& st) {
   std::vector<std::string> decoys;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(kDecoySeparator, start);
-    const std::string_view decoy =
-        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+  for (const std::string_view decoy : PartsOf(text, kDecoySeparator)) {
     if (decoy.empty() || decoy.find_first_of(" ,") != std::string_view::npos)
       throw Refused{"a decoys line that does not part its decoys by a comma and a blank"};
     if (std::find(decoys.begin(), decoys.end(), decoy) != decoys.end()) throw Refused{"a decoy named twice"};
     decoys.emplace_back(decoy);
-    if (end == std::string_view::npos) break;
-    start = end + kDecoySeparator.size();
   }
   if (decoys.size() > static_cast<std::size_t>(kMaxDecoys)) throw Refused{"more decoys than a file holds"};
   st.Decoys = std::move(decoys);

@@ -2,6 +2,9 @@
 #include "files/puz_writer.h"
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "core/puzzle.h"
@@ -43,6 +46,17 @@ void CountsLine(std::string& out, const Puzzle& st) {
   TextLine(out, line);
 }
 
+// A trailing line of names: its marker, then the names parted by the separator.
+std::string MarkedList(std::string_view marker, const std::vector<std::string>& names,
+                       std::string_view separator) {
+  std::string line(marker);
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (k > 0) line += separator;
+    line += names[k];
+  }
+  return line;
+}
+
 }  // namespace
 
 std::string WritePuzzleFile(const Puzzle& st) {
@@ -70,20 +84,12 @@ std::string WritePuzzleFile(const Puzzle& st) {
   }
   // The secret words are among the listed ones, so their letters are counted above.
   std::string secret_line;
-  if (!st.SecretWords.empty()) {
-    std::string line(kSecretMarker);
-    for (std::size_t k = 0; k < st.SecretWords.size(); ++k)
-      line += (k == 0 ? "" : std::string(kSecretSeparator)) + st.SecretWords[k];
-    CodedLine(secret_line, codes, line, coded);
-  }
+  if (!st.SecretWords.empty())
+    CodedLine(secret_line, codes, MarkedList(kSecretMarker, st.SecretWords, kSecretSeparator), coded);
   // The decoys stand in the grid, so their letters are counted there too.
   std::string decoys_line;
-  if (!st.Decoys.empty()) {
-    std::string line(kDecoysMarker);
-    for (std::size_t k = 0; k < st.Decoys.size(); ++k)
-      line += (k == 0 ? "" : std::string(kDecoySeparator)) + st.Decoys[k];
-    CodedLine(decoys_line, codes, line, coded);
-  }
+  if (!st.Decoys.empty())
+    CodedLine(decoys_line, codes, MarkedList(kDecoysMarker, st.Decoys, kDecoySeparator), coded);
   if (!st.HiddenMessage.empty()) TextLine(out, std::string(kMessageMarker) + st.HiddenMessage);
   // A file of plain ASCII is what it always was; any other says how to read it.
   if (coded || !st.Language.empty()) TextLine(out, LettersLine(st.Language));
