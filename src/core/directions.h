@@ -20,6 +20,11 @@ struct DirectionSet {
   bool operator==(const DirectionSet&) const = default;
 };
 
+// The step from one letter to the next along direction code c, read forwards: a column
+// and a row (down counts up). Read backwards, a word takes the same cells from its far end.
+inline constexpr int kCodeStepCol[4] = {1, 0, 1, -1};
+inline constexpr int kCodeStepRow[4] = {0, 1, 1, 1};
+
 // A level (1: E,S; 2: E,S,SE,SW; 3: all eight) or a comma list of compass readings, in
 // either case; nothing for anything else (an empty list included).
 std::optional<DirectionSet> ParseDirections(std::string_view text);

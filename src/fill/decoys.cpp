@@ -7,6 +7,7 @@
 
 #include "core/app.h"
 #include "core/clean_word.h"
+#include "core/directions.h"
 #include "core/fill_draw.h"
 #include "core/random_source.h"
 
@@ -14,8 +15,6 @@ namespace gq {
 
 namespace {
 
-constexpr int kStepCol[4] = {1, 0, 1, -1};
-constexpr int kStepRow[4] = {0, 1, 1, 1};
 // Decoys drawn per decoy asked for before the search gives up on the rest: a grid with
 // little free fill takes fewer.
 constexpr int kTriesPerDecoy = 8;
@@ -39,12 +38,12 @@ bool Holds(const std::vector<std::string>& words, const std::string& text) {
 bool RunFrom(const FillGrid& grid, int start, int code, bool backwards, const std::string& decoy,
              std::vector<int>& cells) {
   const int n = static_cast<int>(decoy.size());
-  const int end_col = start % grid.cols + 1 + (n - 1) * kStepCol[code];
-  const int end_row = start / grid.cols + 1 + (n - 1) * kStepRow[code];
+  const int end_col = start % grid.cols + 1 + (n - 1) * kCodeStepCol[code];
+  const int end_row = start / grid.cols + 1 + (n - 1) * kCodeStepRow[code];
   if (end_col < 1 || end_col > grid.cols || end_row > grid.rows) return false;
   cells.clear();
   bool crossed = false;
-  const int stride = grid.Index(1 + kStepCol[code], 1 + kStepRow[code]) - grid.Index(1, 1);
+  const int stride = grid.Index(1 + kCodeStepCol[code], 1 + kCodeStepRow[code]) - grid.Index(1, 1);
   for (int k = 0, i = start; k < n; ++k, i += stride) {
     const auto at = static_cast<std::size_t>(i);
     const char wanted = decoy[static_cast<std::size_t>(backwards ? n - 1 - k : k)];

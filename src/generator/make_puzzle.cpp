@@ -9,6 +9,7 @@
 
 #include "core/app.h"
 #include "core/conditions.h"
+#include "core/directions.h"
 #include "core/fill_letters.h"
 #include "core/hidden_message.h"
 #include "core/languages.h"
@@ -292,17 +293,15 @@ constexpr int kAvoidRedraws = 8;
 
 // Whether the cells of `w` all lie on placement p, along its line.
 bool Within(const AvoidedWord& w, const Placement& p) {
-  static constexpr int kStepCol[4] = {1, 0, 1, -1};
-  static constexpr int kStepRow[4] = {0, 1, 1, 1};
   if (w.code != p.code) return false;
   const int sign = w.backwards ? -1 : 1;
   const int len = static_cast<int>(w.word.size());
   for (int k = 0; k < len; ++k) {
-    const int col = w.col + sign * k * kStepCol[w.code];
-    const int row = w.row + sign * k * kStepRow[w.code];
-    const int along = kStepRow[p.code] != 0 ? row - p.row : col - p.col;
-    if (along < 0 || along >= p.length || col != p.col + along * kStepCol[p.code] ||
-        row != p.row + along * kStepRow[p.code])
+    const int col = w.col + sign * k * kCodeStepCol[w.code];
+    const int row = w.row + sign * k * kCodeStepRow[w.code];
+    const int along = kCodeStepRow[p.code] != 0 ? row - p.row : col - p.col;
+    if (along < 0 || along >= p.length || col != p.col + along * kCodeStepCol[p.code] ||
+        row != p.row + along * kCodeStepRow[p.code])
       return false;
   }
   return true;

@@ -6,10 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/app.h"
 #include "console/console.h"
 #include "console/scripted_device.h"
+#include "core/app.h"
 #include "core/clean_word.h"
+#include "core/directions.h"
 #include "core/random_source.h"
 #include "generator/fit_test.h"
 #include "generator/generator_state.h"
@@ -226,16 +227,14 @@ void WritePlan(App& app, const SizeTry& a, const std::vector<std::string>& words
   }
   GeneratorState gen;
   ClearLetters(gen);
-  static constexpr int kStepCol[4] = {1, 0, 1, -1};
-  static constexpr int kStepRow[4] = {0, 1, 1, 1};
   for (std::size_t w = 0; w < words.size(); ++w) {
     const PlannedWord& p = a.plan.words[w];
     std::string laid = words[w];
     if (p.reversed) std::reverse(laid.begin(), laid.end());
     gen.StartCol = p.col;
     gen.StartRow = p.row;
-    gen.StepCol = kStepCol[p.code];
-    gen.StepRow = kStepRow[p.code];
+    gen.StepCol = kCodeStepCol[p.code];
+    gen.StepRow = kCodeStepRow[p.code];
     gen.WordLength = static_cast<int>(laid.size());
     WriteWord(st, gen, p.code, laid);
     // As the growth generator leaves it: the reverse of what the grid holds.

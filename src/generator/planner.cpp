@@ -9,14 +9,13 @@
 #include <optional>
 #include <span>
 
+#include "core/directions.h"
 #include "fill/word_automaton.h"
 
 namespace gq {
 
 namespace {
 
-constexpr int kStepCol[4] = {1, 0, 1, -1};
-constexpr int kStepRow[4] = {0, 1, 1, 1};
 // Positions kept per word and tried in turn before the search backs up further.
 constexpr std::size_t kBranches = 4;
 
@@ -96,7 +95,7 @@ class Search {
         for (int col = 1; col <= cols_; ++col) {
           bool fits = true;
           for (int k = 0; k < len && fits; ++k)
-            fits = mask_.Cell(col + k * kStepCol[code], row + k * kStepRow[code]);
+            fits = mask_.Cell(col + k * kCodeStepCol[code], row + k * kCodeStepRow[code]);
           if (fits) starts.push_back(Index(col, row));
         }
       table[static_cast<std::size_t>(code)] = std::move(starts);
@@ -230,15 +229,15 @@ class Search {
       return c >= 1 && c <= cols_ && r >= 1 && r <= rows_ &&
              letters_[static_cast<std::size_t>(Index(c, r))] != 0;
     };
-    while (lettered(col - kStepCol[code], row - kStepRow[code])) {
-      col -= kStepCol[code];
-      row -= kStepRow[code];
+    while (lettered(col - kCodeStepCol[code], row - kCodeStepRow[code])) {
+      col -= kCodeStepCol[code];
+      row -= kCodeStepRow[code];
     }
     const int first = Index(col, row);
     const int stride = stride_[code];
     int state = WordAutomaton::kStart;
     for (int j = 0, p = first; lettered(col, row);
-         ++j, p += stride, col += kStepCol[code], row += kStepRow[code]) {
+         ++j, p += stride, col += kCodeStepCol[code], row += kCodeStepRow[code]) {
       state = automaton.Step(state, letters_[static_cast<std::size_t>(p)]);
       for (int m = automaton.FirstMatch(state); m >= 0; m = automaton.NextMatch(m)) {
         const int len = automaton.Length(m);

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "core/clean_word.h"
+#include "core/directions.h"
 #include "core/languages.h"
 #include "core/puzzle.h"
 #include "core/word_rule.h"
@@ -17,8 +18,6 @@
 namespace gq {
 namespace {
 
-constexpr int kStepCol[4] = {1, 0, 1, -1};
-constexpr int kStepRow[4] = {0, 1, 1, 1};
 
 // A puzzle file keeps the cells of columns 1..25 one by one; a grid grown to 26
 // columns keeps its last column inside the solution lines alone. Its letters and
@@ -166,8 +165,8 @@ void CandidatesFrom(const DirectionMarks& m, int col, int row, std::vector<Candi
   const int c = m.direction();
   if (m.Last(col, row)) out.push_back({col, row, 1});
   for (int k = 1;; ++k) {
-    const int x = col + k * kStepCol[c];
-    const int y = row + k * kStepRow[c];
+    const int x = col + k * kCodeStepCol[c];
+    const int y = row + k * kCodeStepRow[c];
     if (!m.Inside(x, y)) break;
     if (m.Last(x, y)) out.push_back({col, row, k + 1});
     if (!m.Middle(x, y)) break;
@@ -177,7 +176,7 @@ void CandidatesFrom(const DirectionMarks& m, int col, int row, std::vector<Candi
 std::string Letters(const DirectionMarks& m, const Candidate& w) {
   std::string text;
   for (int k = 0; k < w.length; ++k) {
-    text += m.Letter(w.col + k * kStepCol[m.direction()], w.row + k * kStepRow[m.direction()]);
+    text += m.Letter(w.col + k * kCodeStepCol[m.direction()], w.row + k * kCodeStepRow[m.direction()]);
   }
   return text;
 }
@@ -194,8 +193,8 @@ void ReadDirection(const DirectionMarks& m, const std::unordered_set<std::string
   for (Candidate& w : all) w.spelled = words.count(Letters(m, w)) > 0;
 
   std::vector<bool> chosen(all.size(), false);
-  auto end_col = [&](const Candidate& w) { return w.col + (w.length - 1) * kStepCol[c]; };
-  auto end_row = [&](const Candidate& w) { return w.row + (w.length - 1) * kStepRow[c]; };
+  auto end_col = [&](const Candidate& w) { return w.col + (w.length - 1) * kCodeStepCol[c]; };
+  auto end_row = [&](const Candidate& w) { return w.row + (w.length - 1) * kCodeStepRow[c]; };
   // Which marks the chosen readings explain, by cell.
   Grid<char> start_done{}, end_done{}, middle_done{};
   auto choose = [&](size_t i) {
@@ -204,8 +203,8 @@ void ReadDirection(const DirectionMarks& m, const std::unordered_set<std::string
     start_done[static_cast<size_t>(w.col)][static_cast<size_t>(w.row)] = 1;
     end_done[static_cast<size_t>(end_col(w))][static_cast<size_t>(end_row(w))] = 1;
     for (int k = 1; k + 1 < w.length; ++k) {
-      middle_done[static_cast<size_t>(w.col + k * kStepCol[c])]
-                 [static_cast<size_t>(w.row + k * kStepRow[c])] = 1;
+      middle_done[static_cast<size_t>(w.col + k * kCodeStepCol[c])]
+                 [static_cast<size_t>(w.row + k * kCodeStepRow[c])] = 1;
     }
   };
   // The shortest unchosen reading that passes `test`; with `longer_first`, readings of two
@@ -253,7 +252,7 @@ void ReadDirection(const DirectionMarks& m, const std::unordered_set<std::string
       choose_shortest(
           [&](const Candidate& w) {
             for (int k = 1; k + 1 < w.length; ++k) {
-              if (w.col + k * kStepCol[c] == col && w.row + k * kStepRow[c] == row) return true;
+              if (w.col + k * kCodeStepCol[c] == col && w.row + k * kCodeStepRow[c] == row) return true;
             }
             return false;
           },
