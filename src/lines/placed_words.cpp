@@ -18,7 +18,6 @@
 namespace gq {
 namespace {
 
-
 // A puzzle file keeps the cells of columns 1..25 one by one; a grid grown to 26
 // columns keeps its last column inside the solution lines alone. Its letters and
 // marks are worked out again from what stands beside them: an across or diagonal
