@@ -2,10 +2,12 @@
 #include "lines/hand_out_list.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/collation.h"
 #include "core/page_texts.h"
 #include "core/puzzle.h"
+#include "core/unicode.h"
 
 namespace gq {
 
@@ -59,9 +61,11 @@ std::vector<ListEntry> KeyEntries(const Puzzle& st) {
 }
 
 std::size_t TextColumns(std::string_view utf8) {
-  // Every byte but a continuation byte starts a character.
-  return static_cast<std::size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  const std::optional<std::u32string> points = uni::Decode(utf8);
+  if (!points) return utf8.size();
+  std::size_t columns = 0;
+  for (const char32_t cp : *points) columns += static_cast<std::size_t>(uni::Columns(cp));
+  return columns;
 }
 
 }  // namespace gq

@@ -40,8 +40,8 @@ std::vector<ListEntry> KeyEntries(const Puzzle& st);
 // Between a word and its clue on the key: the form the word file gives them in.
 inline constexpr std::string_view kKeyClueJoin = " = ";
 
-// A text's width in columns on a terminal or line printer: one a code point (the letters
-// and clues a puzzle takes are one column wide), bytes of broken UTF-8 one each.
+// A text's width in columns on a terminal or line printer, as the terminal gives each
+// character (an accent that combines takes none); broken UTF-8 a column a byte.
 std::size_t TextColumns(std::string_view utf8);
 
 }  // namespace gq
