@@ -29,12 +29,12 @@ std::string Coordinates(int col, int row) {
 
 // The cells a placed word takes, first letter first, as a GroupSpec.
 std::string CellsOf(const WordPlace& place) {
-  const int steps = std::max(std::abs(place.end_col - place.start_col), std::abs(place.end_row - place.start_row));
-  const int dc = (place.end_col > place.start_col) - (place.end_col < place.start_col);
-  const int dr = (place.end_row > place.start_row) - (place.end_row < place.start_row);
   std::string cells = "{\"cells\": [";
-  for (int k = 0; k <= steps; ++k)
-    cells += (k == 0 ? "" : ", ") + Coordinates(place.start_col + k * dc, place.start_row + k * dr);
+  bool first = true;
+  for (const auto& [col, row] : LineCells(place.start_col, place.start_row, place.end_col, place.end_row)) {
+    cells += (first ? "" : ", ") + Coordinates(col, row);
+    first = false;
+  }
   return cells + "]}";
 }
 
@@ -72,8 +72,8 @@ std::string PuzzleIpuz(const Puzzle& st, const std::string& intro) {
   out += Field("origin", Quoted("gridquill " GQ_VERSION));
   out += Field("title", Quoted(st.PuzzleTitle.empty() ? name : st.PuzzleTitle));
   out += Field("intro", Quoted(intro.empty() ? render::Instructions(st) : intro));
-  out += Field("dimensions",
-               "{\"width\": " + std::to_string(st.GridCols) + ", \"height\": " + std::to_string(st.GridRows) + "}");
+  out += Field("dimensions", "{\"width\": " + std::to_string(st.GridCols) +
+                                 ", \"height\": " + std::to_string(st.GridRows) + "}");
   std::string grid = "[";
   const std::vector<std::string> rows = GridRows(st);
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -103,8 +103,8 @@ std::string PuzzleIpuz(const Puzzle& st, const std::string& intro) {
     for (const WordPlace& place : places) {
       const auto clue = st.Clues.find(place.word);
       if (clue == st.Clues.end()) continue;
-      clues += std::string(clues.size() > 1 ? ",\n" : "\n") + "    " + Quoted(st.Letters.Decode(place.word)) + ": " +
-               Quoted(clue->second);
+      clues += std::string(clues.size() > 1 ? ",\n" : "\n") + "    " + Quoted(st.Letters.Decode(place.word)) +
+               ": " + Quoted(clue->second);
     }
     out += Field(ipuz::kCluesField, clues + "\n  }");
   }

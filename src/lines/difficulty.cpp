@@ -2,7 +2,6 @@
 #include "lines/difficulty.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "core/puzzle.h"
@@ -37,16 +36,14 @@ Difficulty DifficultyOf(const Puzzle& st) {
   for (std::size_t i = 0; i < places.size(); ++i) {
     const WordPlace& p = places[i];
     if (!p.placed) continue;
-    const int steps = std::max(std::abs(p.end_col - p.start_col), std::abs(p.end_row - p.start_row));
-    const int dc = (p.end_col > p.start_col) - (p.end_col < p.start_col);
-    const int dr = (p.end_row > p.start_row) - (p.end_row < p.start_row);
-    for (int k = 0; k <= steps; ++k) {
-      const int col = p.start_col + k * dc, row = p.start_row + k * dr;
+    const std::vector<std::pair<int, int>> cells = LineCells(p.start_col, p.start_row, p.end_col, p.end_row);
+    for (const auto& [col, row] : cells) {
       if (col < 1 || col > cols || row < 1 || row > rows) continue;
       auto& n = holders[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
-      if (n++ == 0) holder[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = static_cast<int>(i);
+      if (n++ == 0)
+        holder[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = static_cast<int>(i);
     }
-    if (steps == 0) continue;
+    if (cells.size() < 2) continue;
     const auto reading = std::find(kReadings.begin(), kReadings.end(), p.direction);
     if (reading == kReadings.end()) continue;
     const auto r = static_cast<std::size_t>(reading - kReadings.begin());
@@ -66,7 +63,8 @@ Difficulty DifficultyOf(const Puzzle& st) {
       const int n = holders[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
       if (n >= 2) ++d.crossings;
       int& seen = where[static_cast<unsigned char>(line[at])];
-      const int word = n == 1 ? holder[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] : kElsewhere;
+      const int word =
+          n == 1 ? holder[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] : kElsewhere;
       seen = seen == kUnseen || seen == word ? word : kElsewhere;
     }
   }

@@ -289,6 +289,15 @@ constexpr const char* kBackwards[] = {"W", "N", "NW", "NE"};
 
 std::string PlacedLetters(const Puzzle& st, const PlacedWord& w) { return LettersOf(st, LastColumn(st), w); }
 
+std::vector<std::pair<int, int>> LineCells(int start_col, int start_row, int end_col, int end_row) {
+  const int steps = std::max(std::abs(end_col - start_col), std::abs(end_row - start_row));
+  const int dc = (end_col > start_col) - (end_col < start_col);
+  const int dr = (end_row > start_row) - (end_row < start_row);
+  std::vector<std::pair<int, int>> cells;
+  for (int k = 0; k <= steps; ++k) cells.emplace_back(start_col + k * dc, start_row + k * dr);
+  return cells;
+}
+
 std::vector<WordPlace> WordPlaces(const Puzzle& st) {
   const std::vector<PlacedWord> placed = PlacedWords(st);
   const LastColumn last(st);

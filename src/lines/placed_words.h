@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gq {
@@ -48,6 +49,10 @@ struct WordPlace {
   std::string direction;
   bool placed = false;
 };
+
+// The cells of a straight line from (start_col, start_row) to (end_col, end_row), across,
+// down or diagonal, first to last, as (column, row): the cells a placed word takes.
+std::vector<std::pair<int, int>> LineCells(int start_col, int start_row, int end_col, int end_row);
 
 // Every listed word, in the word list's order, matched to a word the marks hold. A word
 // is found by its letters as typed or as folded in the puzzle's language (É as E, ß as SS),

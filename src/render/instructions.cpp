@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/clean_word.h"
+#include "core/page_texts.h"
 #include "core/puzzle.h"
 #include "lines/hand_out_list.h"
 #include "lines/placed_words.h"
-#include "core/page_texts.h"
 
 namespace gq::render {
 namespace {
@@ -17,12 +17,8 @@ namespace {
 // The letters from the word's first cell to its last, as the puzzle lines hold them
 // (letter of column x at 3x - 2), so that a 26th column is read too.
 std::string Spelled(const Puzzle& st, const PlacedWord& w) {
-  const int steps = std::max(std::abs(w.end_col - w.start_col), std::abs(w.end_row - w.start_row));
-  const int dc = (w.end_col > w.start_col) - (w.end_col < w.start_col);
-  const int dr = (w.end_row > w.start_row) - (w.end_row < w.start_row);
   std::string letters;
-  for (int k = 0; k <= steps; ++k) {
-    const int col = w.start_col + k * dc, row = w.start_row + k * dr;
+  for (const auto& [col, row] : LineCells(w.start_col, w.start_row, w.end_col, w.end_row)) {
     if (row < 0 || row > kMaxRow) return {};
     const std::string& line = st.PuzzleLines[static_cast<size_t>(row)];
     const size_t at = static_cast<size_t>(3 * (col - 1));
